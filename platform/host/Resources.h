@@ -1,0 +1,40 @@
+// The resources of a module, and the host's functions that read its string tables.
+#pragma once
+
+#include <span>
+
+#include "platform/host/Status.h"
+#include "platform/shared/TString.h"
+#include "platform/windows/Types.h"
+
+// One text of a string table (resource type 319).
+struct StringResource {
+    int16_t table;
+    int16_t id;
+    const char* text;
+};
+
+// What a module carries. The loader gets it from the module's export GetModuleResources.
+struct ModuleResources {
+    std::span<const StringResource> strings;
+};
+
+// HostShell: the host's own main module.
+HINSTANCE GetZQWinInstance();
+
+// Copies a text, cut to the buffer; an unknown one reads as empty. Returns the buffer.
+char* GetIndStringC(std::span<char> buffer, HINSTANCE module, int16_t table, int16_t id);
+
+namespace Util {
+
+class ResourceManager {
+public:
+    virtual Status LoadString(HINSTANCE module, int16_t table, int16_t id, TString& text) = 0;
+
+protected:
+    ~ResourceManager() = default;
+};
+
+ResourceManager& GetResourceManager();
+
+}  // namespace Util

@@ -1,0 +1,27 @@
+#include "src/module/Module.h"
+
+#include "src/module/Strings.h"
+
+namespace {
+uint32_t s_attachCount = 0;
+HINSTANCE s_instance = nullptr;
+}  // namespace
+
+BOOL DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        if (++s_attachCount == 1) s_instance = instance;
+        DisableThreadLibraryCalls(instance);
+    } else if (reason == DLL_PROCESS_DETACH) {
+        --s_attachCount;
+    }
+    return TRUE;
+}
+
+const ModuleResources* GetModuleResources() {
+    static const ModuleResources resources{
+        .strings = StringTables(),
+    };
+    return &resources;
+}
+
+HINSTANCE GetPEXInstance() { return s_instance; }

@@ -1,0 +1,10 @@
+// Making the host's COM components by class id.
+#pragma once
+
+#include "platform/windows/Com.h"
+
+// Asks the host's component factory. Gives the first failure, and `component` is then empty.
+HRESULT TryCreateComponent(const CLSID& classId, ComPtr<IUnknown>& component);
+
+// The same, but a failure throws _com_error.
+ComPtr<IUnknown> CreateComponentByClsid(const CLSID& classId);

@@ -1,0 +1,38 @@
+#include "src/support/Numbers.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+}
+
+std::optional<int64_t> TakeInteger(std::string_view& text) {
+    std::string_view rest = text.substr(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+')) rest.remove_prefix(1);
+    const std::string_view digits = rest.substr(0, rest.find_first_not_of("0123456789"));
+    if (digits.empty()) return std::nullopt;
+
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    int64_t value = 0;
+    for (const char character : digits) {
+        const int digit = character - '0';
+        value = value > (kMax - digit) / 10 ? kMax : value * 10 + digit;
+    }
+    text = rest.substr(digits.size());
+    return negative ? -value : value;
+}
+
+int32_t LeadingInt(std::string_view text) {
+    using Limits = std::numeric_limits<int32_t>;
+    return static_cast<int32_t>(std::clamp<int64_t>(TakeInteger(text).value_or(0), Limits::min(), Limits::max()));
+}
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+    const std::optional<int64_t> value = TakeInteger(text);
+    if (!value || !std::in_range<int32_t>(*value)) return std::nullopt;
+    if (text.find_first_not_of(kWhiteSpace) != std::string_view::npos) return std::nullopt;
+    return static_cast<int32_t>(*value);
+}

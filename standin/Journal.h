@@ -1,0 +1,44 @@
+// What the component logged, asserted, tracked and showed.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/host/Ops.h"
+
+namespace standin {
+
+// Thread-safe.
+class Journal {
+public:
+    enum Kind { kLog, kAssertion, kUsage, kShown };
+
+    struct Entry {
+        Kind kind;
+        std::string text;
+        int code = 0;  // A log line's level, a usage event's id, a host message's number.
+    };
+
+    void Add(Entry entry);
+    void Clear();
+    // For benchmarks and fuzzers, whose journal would grow without end.
+    void StopRecording();
+
+    // Oldest first.
+    std::vector<Entry> Entries() const;
+    std::vector<std::string> Texts(Kind kind) const;
+    std::vector<std::string> Texts(Kind kind, int code) const;
+    std::vector<std::string> Logs(Util::LogLevel level) const { return Texts(kLog, static_cast<int>(level)); }
+
+    // Whether an entry of the kind contains the text.
+    bool Has(Kind kind, std::string_view text) const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Entry> m_entries;
+    bool m_recording = true;
+};
+
+}  // namespace standin

@@ -1,0 +1,60 @@
+// The loader: which libraries are installed, what they export, and which are loaded.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/host/Resources.h"
+#include "platform/windows/Libraries.h"
+
+// What a module handle points at.
+struct HINSTANCE__ {
+    std::string name;
+    const ModuleResources* resources = nullptr;
+    std::map<std::string, FARPROC, std::less<>> exports;
+};
+
+namespace standin {
+
+// Define one at namespace scope to install a library with this export.
+class LibraryExport {
+public:
+    template <class Function>
+    LibraryExport(const char* library, const char* name, Function* function) {
+        Register(library, name, reinterpret_cast<FARPROC>(function));
+    }
+
+private:
+    static void Register(const char* library, const char* name, FARPROC function);
+};
+
+// Thread-safe.
+class Loader {
+public:
+    // Attaches the component to the process, as the host does first of all.
+    static HINSTANCE Attach(LibraryEntry entry, const ModuleResources* resources);
+
+    void Uninstall(std::string_view library);
+    // From now on the library is found only under this full path.
+    void MoveTo(std::string_view library, std::string_view path);
+    void RemoveExport(const std::string& name);
+
+    // Loads that have not been freed.
+    int OpenHandles() const;
+
+    HMODULE Load(std::string_view path);
+    FARPROC Find(HMODULE library, const char* name) const;
+    void Free();
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::string> m_paths;  // Of the libraries that were moved or uninstalled.
+    std::set<std::string> m_removedExports;
+    int m_openHandles = 0;
+};
+
+}  // namespace standin
