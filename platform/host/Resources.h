@@ -14,9 +14,19 @@ struct StringResource {
     const char* text;
 };
 
+// The definition of a command (resource type 353). Its name is what follows "zqw:", in either case.
+struct CommandResource {
+    const char* uri;
+    const char* visibleName;
+    const char* tooltip;
+    const char* menuText;
+    const char* help;
+};
+
 // What a module carries. The loader gets it from the module's export GetModuleResources.
 struct ModuleResources {
     std::span<const StringResource> strings;
+    std::span<const CommandResource> commands;
 };
 
 // HostShell: the host's own main module.

@@ -1,5 +1,6 @@
 #include "src/module/Module.h"
 
+#include "src/module/CommandDefinitions.h"
 #include "src/module/Strings.h"
 
 namespace {
@@ -20,8 +21,11 @@ BOOL DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
 const ModuleResources* GetModuleResources() {
     static const ModuleResources resources{
         .strings = StringTables(),
+        .commands = CommandDefinitions(),
     };
     return &resources;
 }
 
-HINSTANCE GetPEXInstance() { return s_instance; }
+HINSTANCE GetPEXInstance() {
+    return s_instance;
+}

@@ -1,0 +1,45 @@
+// Pages that are shown in a browser window of the component's own. The host owns every such window.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host/Browser.h"
+
+// The ids under which the host remembers each window's place.
+enum class PageWindowId : int32_t {
+    kCheckScanning = 24112,
+    kNewDepositsAndFees = 24240,
+    kChecksLogin = 30849,
+    kGettingStarted = 31105,
+    kDepositsAndFees = 32640,
+    kInterview = 32641,
+    kTerminalDownload = 32672,
+};
+
+using PageCallback = int64_t (*)(uint32_t event, char* text, ZQWebBrowser* browser);
+
+// Opens a further window on every call. E_FAIL when it does not open. The callback may be null.
+HRESULT OpenPageWindow(PageWindowId id, PageCallback callback, const Util::TString& url);
+
+// Remembers the window of a page that may be open only once. Define one at namespace scope.
+class SingleInstanceWindow {
+public:
+    static constexpr int kDefaultSize = -1;
+
+    // False when no window is open.
+    bool BringForward() const;
+
+    // Makes the window, which is not yet shown. Its callback finds `owner` through Close.
+    ZQWebBrowser& Create(PageWindowId id, PageCallback callback, void* owner);
+    // Shows the window just made. When that fails, the window is forgotten and the result is E_FAIL.
+    HRESULT Browse(const Util::TString& url, int width = kDefaultSize, int height = kDefaultSize);
+
+    bool Is(const ZQWebBrowser* browser) const { return m_browser && m_browser == browser; }
+    // Forgets the window, and gives its owner, or null when that has gone.
+    void* Close();
+    // For the destructor of an owner, which the window may outlive.
+    void Disown(const void* owner);
+
+private:
+    ZQWebBrowser* m_browser = nullptr;
+};

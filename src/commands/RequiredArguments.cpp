@@ -1,0 +1,20 @@
+#include "src/commands/RequiredArguments.h"
+
+#include "src/support/Log.h"
+
+namespace {
+
+bool Require(bool present, const char* key) {
+    if (!ZQ_VERIFY_AS(present, "bVal")) ZQ_LOG_ERROR("%s ZQCommand argument not found.", key);
+    return present;
+}
+
+}  // namespace
+
+bool GetRequired(const CArguments& arguments, const char* key, Util::TString& value) {
+    return Require(arguments.GetString(key, value), key);
+}
+
+bool GetRequired(const CArguments& arguments, const char* key, bool& value) {
+    return Require(arguments.GetBool(key, value), key);
+}
