@@ -5,7 +5,14 @@
 #include "platform/windows/Automation.h"
 #include "platform/windows/Com.h"
 
-enum DOMNodeType { NODE_INVALID = 0, NODE_ELEMENT = 1, NODE_ATTRIBUTE = 2, NODE_TEXT = 3, NODE_CDATA_SECTION = 4, NODE_COMMENT = 8, };
+enum DOMNodeType {
+    NODE_INVALID = 0,
+    NODE_ELEMENT = 1,
+    NODE_ATTRIBUTE = 2,
+    NODE_TEXT = 3,
+    NODE_CDATA_SECTION = 4,
+    NODE_COMMENT = 8,
+};
 
 struct IXMLDOMNamedNodeMap;
 

@@ -14,7 +14,8 @@ Interface& Required(const ComPtr<Interface>& object) {
 ComPtr<IStoreTable> OpenTable(const char* name) {
     ComPtr<IPropertyStoreProvider> provider;
     ThrowIfFailed(CoCreateInstance(CLSID_PropertyStoreProvider, nullptr, CLSCTX_INPROC_SERVER,
-                                   IPropertyStoreProvider::kIid, reinterpret_cast<void**>(provider.Receive())));
+                                   IPropertyStoreProvider::kIid,
+                                   reinterpret_cast<void**>(provider.Receive())));
     ComPtr<IUnknown> store;
     ThrowIfFailed(Required(provider).GetStore(store.Receive()));
     ComPtr<IStoreDatabase> database;
