@@ -34,7 +34,6 @@ public:
 
     private:
         LogLevel m_level;
-        LogEvent m_event;
     };
 
     // An assertion with a formatted message.

@@ -1,5 +1,7 @@
 #include "src/module/Strings.h"
 
+#include <array>
+
 #include "src/module/Module.h"
 
 namespace {

@@ -1,0 +1,46 @@
+#include "standin/host/Factories.h"
+
+#include <map>
+
+#include "platform/shared/WideText.h"
+#include "standin/Faults.h"
+#include "standin/Texts.h"
+#include "standin/windows/ComObjects.h"
+
+namespace standin {
+namespace {
+
+class ComponentFactory : public ComObject<IComponentFactory> {
+public:
+    HRESULT CreateComponent(BSTR classId, IUnknown** component) override {
+        *component = nullptr;
+        const std::optional<CLSID> id = ParseGuid(Narrow(classId));
+        return id ? ComClass::Create(*id, IUnknown::kIid, reinterpret_cast<void**>(component)) : E_INVALIDARG;
+    }
+};
+
+const ComClass kComponentFactory(CLSID_ComponentFactory, "IComponentFactory", ComClass::Make<ComponentFactory>);
+
+// By key and lower-case library name.
+std::map<std::pair<std::string, std::string>, Util::Factory*>& Factories() {
+    static std::map<std::pair<std::string, std::string>, Util::Factory*> factories;
+    return factories;
+}
+
+}  // namespace
+
+RegisteredFactory::RegisteredFactory(const char16_t* key, const char16_t* library, void* implementation)
+    : m_implementation(implementation) {
+    Factories()[{Narrow(key), LowerCase(Narrow(library))}] = this;
+}
+
+void* RegisteredFactory::Create(const Util::ArgumentPacket& /*arguments*/) {
+    return Fails("Util::Factory::Create") ? nullptr : m_implementation;
+}
+
+}  // namespace standin
+
+Util::Factory* Util::FactoryRegistrar::GetFactory(const TString& key, const TString& library) {
+    const auto found = standin::Factories().find({key.str(), standin::LowerCase(library)});
+    return standin::Fails("Util::FactoryRegistrar::GetFactory") || found == standin::Factories().end() ? nullptr : found->second;
+}

@@ -1,0 +1,49 @@
+#include "platform/host/Resources.h"
+
+#include <string_view>
+
+#include "standin/Faults.h"
+#include "standin/windows/Loader.h"
+
+namespace {
+
+// The texts of the host's main module that the component reads.
+constexpr StringResource kHostStrings[] = {
+    {600, 3, "VOID: "},
+};
+
+const char* FindText(HINSTANCE module, int16_t table, int16_t id) {
+    if (!module || !module->resources) return nullptr;
+    for (const StringResource& string : module->resources->strings)
+        if (string.table == table && string.id == id) return string.text;
+    return nullptr;
+}
+
+class StringLoader final : public Util::ResourceManager {
+public:
+    Util::Status LoadString(HINSTANCE module, int16_t table, int16_t id, Util::TString& text) override {
+        const char* found = FindText(module, table, id);
+        if (standin::Fails("Util::ResourceManager::LoadString") || !found) return {-1, "Resource not found"};
+        text = found;
+        return {};
+    }
+};
+
+}  // namespace
+
+HINSTANCE GetZQWinInstance() {
+    static const ModuleResources resources{.strings = kHostStrings};
+    static HINSTANCE__ host{"Zanquill.exe", &resources};
+    return &host;
+}
+
+char* GetIndStringC(std::span<char> buffer, HINSTANCE module, int16_t table, int16_t id) {
+    const char* found = FindText(module, table, id);
+    buffer[std::string_view(found ? found : "").copy(buffer.data(), buffer.size() - 1)] = '\0';
+    return buffer.data();
+}
+
+Util::ResourceManager& Util::GetResourceManager() {
+    static StringLoader loader;
+    return loader;
+}
