@@ -17,14 +17,20 @@ void OnText(benchmark::State& state, Operation operation) {
     }
 }
 
-int RemoveChar(Util::TString& text) { return text.TStringRemoveChar(',', Util::kMatchCase); }
-int ReplaceAll(Util::TString& text) { return text.TStringReplaceAll(",", ", ", Util::kMatchCase); }
+int RemoveChar(Util::TString& text) {
+    return text.TStringRemoveChar(',', Util::kMatchCase);
+}
+int ReplaceAll(Util::TString& text) {
+    return text.TStringReplaceAll(",", ", ", Util::kMatchCase);
+}
 int64_t Split(Util::TString& text) {
     std::vector<Util::TString> tokens;
     return text.SplitTString(",", tokens);
 }
 
-void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->RangeMultiplier(10)->Range(10'000, 1'000'000); }
+void Sizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->RangeMultiplier(10)->Range(10'000, 1'000'000);
+}
 
 BENCHMARK_CAPTURE(OnText, RemoveChar, RemoveChar)->Apply(Sizes);
 BENCHMARK_CAPTURE(OnText, ReplaceAll, ReplaceAll)->Apply(Sizes);

@@ -53,6 +53,8 @@ bool Faults::Fails(std::string_view call) {
     return true;
 }
 
-bool Fails(std::string_view call) { return World::Find() && The<Faults>().Fails(call); }
+bool Fails(std::string_view call) {
+    return World::Find() && The<Faults>().Fails(call);
+}
 
 }  // namespace standin

@@ -40,7 +40,8 @@ std::vector<std::string> Journal::Texts(Kind kind, int code) const {
 
 bool Journal::Has(Kind kind, std::string_view text) const {
     const std::vector<std::string> texts = Texts(kind);
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& each) { return each.find(text) != std::string::npos; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& each) { return each.find(text) != std::string::npos; });
 }
 
 }  // namespace standin

@@ -43,7 +43,9 @@ World::~World() {
     s_world = nullptr;
 }
 
-World* World::Find() { return s_world; }
+World* World::Find() {
+    return s_world;
+}
 
 size_t World::NewSlot() {
     static std::atomic<size_t> next = 0;

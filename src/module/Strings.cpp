@@ -11,7 +11,9 @@ constexpr std::array<StringResource, 0> kStrings = {};
 
 }  // namespace
 
-std::span<const StringResource> StringTables() { return kStrings; }
+std::span<const StringResource> StringTables() {
+    return kStrings;
+}
 
 Util::TString LoadText(int16_t table, int16_t id) {
     Util::TString text;

@@ -19,7 +19,8 @@ chrono::year_month_day ToCalendar(const DateType32& date) {
 }
 
 DateType32 FromCalendar(const chrono::year_month_day& date) {
-    return {static_cast<int>(unsigned(date.month())), static_cast<int>(unsigned(date.day())), int(date.year())};
+    return {static_cast<int>(unsigned(date.month())), static_cast<int>(unsigned(date.day())),
+            int(date.year())};
 }
 
 }  // namespace
@@ -43,7 +44,9 @@ void DateType32::Get(int& month, int& day, int& year) const {
     year = m_year;
 }
 
-bool DateType32::ValidDate() const { return m_year > 0 && m_year <= 9999 && ToCalendar(*this).ok(); }
+bool DateType32::ValidDate() const {
+    return m_year > 0 && m_year <= 9999 && ToCalendar(*this).ok();
+}
 
 DateType32 GetSystemDate() {
     DateType32 today;
@@ -51,7 +54,9 @@ DateType32 GetSystemDate() {
     return today;
 }
 
-uint32_t GetZQSystemTime() { return static_cast<uint32_t>(The<Clock>().Seconds()); }
+uint32_t GetZQSystemTime() {
+    return static_cast<uint32_t>(The<Clock>().Seconds());
+}
 
 DateType32 DateSub(const DateType32& date, int days) {
     return date.ValidDate() ? FromCalendar(chrono::sys_days(ToCalendar(date)) - chrono::days(days)) : date;
@@ -59,11 +64,13 @@ DateType32 DateSub(const DateType32& date, int days) {
 
 int32_t DateMinusDate(const DateType32& later, const DateType32& earlier) {
     if (!later.ValidDate() || !earlier.ValidDate()) return 0;
-    return static_cast<int32_t>((chrono::sys_days(ToCalendar(later)) - chrono::sys_days(ToCalendar(earlier))).count());
+    return static_cast<int32_t>(
+        (chrono::sys_days(ToCalendar(later)) - chrono::sys_days(ToCalendar(earlier))).count());
 }
 
 Util::TString DateToString(const DateType32& date, YearFormat /*format*/) {
-    return date.IsZero() ? "" : standin::Printf("%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetYear());
+    return date.IsZero() ? ""
+                         : standin::Printf("%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetYear());
 }
 
 DateType32 StringToDate(const char* text) {

@@ -8,9 +8,13 @@
 using standin::DeferredWork;
 using standin::The;
 
-SequencedAppMsg::SequencedAppMsg() { The<DeferredWork>().m_queue.push_back(this); }
+SequencedAppMsg::SequencedAppMsg() {
+    The<DeferredWork>().m_queue.push_back(this);
+}
 
-SequencedAppMsg::~SequencedAppMsg() { std::erase(The<DeferredWork>().m_queue, this); }
+SequencedAppMsg::~SequencedAppMsg() {
+    std::erase(The<DeferredWork>().m_queue, this);
+}
 
 void DeferredWork::RunAll() {
     while (!m_queue.empty()) {

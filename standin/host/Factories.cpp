@@ -19,7 +19,8 @@ public:
     }
 };
 
-const ComClass kComponentFactory(CLSID_ComponentFactory, "IComponentFactory", ComClass::Make<ComponentFactory>);
+const ComClass kComponentFactory(CLSID_ComponentFactory, "IComponentFactory",
+                                 ComClass::Make<ComponentFactory>);
 
 // By key and lower-case library name.
 std::map<std::pair<std::string, std::string>, Util::Factory*>& Factories() {
@@ -42,5 +43,7 @@ void* RegisteredFactory::Create(const Util::ArgumentPacket& /*arguments*/) {
 
 Util::Factory* Util::FactoryRegistrar::GetFactory(const TString& key, const TString& library) {
     const auto found = standin::Factories().find({key.str(), standin::LowerCase(library)});
-    return standin::Fails("Util::FactoryRegistrar::GetFactory") || found == standin::Factories().end() ? nullptr : found->second;
+    return standin::Fails("Util::FactoryRegistrar::GetFactory") || found == standin::Factories().end()
+               ? nullptr
+               : found->second;
 }

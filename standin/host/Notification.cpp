@@ -15,7 +15,9 @@ namespace {
 uint64_t s_lastSerial = 0;
 }
 
-void NotifyLinkedList::Add(CNotificationBase* listener) { m_links.push_back({listener, ++s_lastSerial}); }
+void NotifyLinkedList::Add(CNotificationBase* listener) {
+    m_links.push_back({listener, ++s_lastSerial});
+}
 
 void NotifyLinkedList::Remove(CNotificationBase* listener) {
     std::erase_if(m_links, [&](const Link& link) { return link.listener == listener; });
@@ -25,8 +27,9 @@ void NotifyLinkedList::Remove(CNotificationBase* listener) {
 void CNotificationBase::NotifyHelper(NotifyLinkedList* const& list, const void* payload) {
     const uint64_t newest = s_lastSerial;
     for (uint64_t done = 0; list;) {
-        const auto next = std::find_if(list->m_links.begin(), list->m_links.end(),
-                                       [&](const NotifyLinkedList::Link& link) { return link.serial > done; });
+        const auto next =
+            std::find_if(list->m_links.begin(), list->m_links.end(),
+                         [&](const NotifyLinkedList::Link& link) { return link.serial > done; });
         if (next == list->m_links.end() || next->serial > newest) return;
         done = next->serial;
         next->listener->NotifyPasser(next->listener, payload);

@@ -26,7 +26,8 @@ bool Ops::Verify(bool condition, const char* expression, const SourceContext& /*
     return condition;
 }
 
-Ops::MessageFunctor::MessageFunctor(Ops& /*ops*/, LogLevel level, LogEvent /*event*/, const SourceContext& /*where*/)
+Ops::MessageFunctor::MessageFunctor(Ops& /*ops*/, LogLevel level, LogEvent /*event*/,
+                                    const SourceContext& /*where*/)
     : m_level(level) {}
 
 void Ops::MessageFunctor::operator()(const char* format, ...) const {
@@ -44,7 +45,8 @@ void Ops::AssertFunctor::ProcessAssertMessage(bool fires, const char* format, va
 
 void LocalOps::ReportStatus(const Status& status, int line) const {
     if (status.Succeeded()) return;
-    Record({Journal::kLog, standin::Printf("%s, line %d: %s", m_where.function, line, status.GetFormatStr().c_str()),
+    Record({Journal::kLog,
+            standin::Printf("%s, line %d: %s", m_where.function, line, status.GetFormatStr().c_str()),
             static_cast<int>(LogLevel::kError)});
 }
 

@@ -15,7 +15,9 @@ using Util::TString;
 
 namespace {
 
-std::string Path(const std::string& head, const std::string& tail) { return head + '/' + tail; }
+std::string Path(const std::string& head, const std::string& tail) {
+    return head + '/' + tail;
+}
 
 template <class Value, class Out>
 bool Read(const Settings::Store<Value>& store, const std::string& key, Out& out) {
@@ -34,11 +36,13 @@ Settings::Store<std::string>& IniFile(const char* file) {
     return std::strcmp(file, GetZQUserIniFileName()) == 0 ? The<Settings>().userIni : The<Settings>().dataIni;
 }
 
-Status ReadPreference(const char* call, const Settings::Store<std::string>& store, const char* name, TString& value) {
+Status ReadPreference(const char* call, const Settings::Store<std::string>& store, const char* name,
+                      TString& value) {
     return !Fails(call) && Read(store, name, value) ? Status() : Status(-1, "Preference not read");
 }
 
-Status WritePreference(const char* call, Settings::Store<std::string>& store, const char* name, const TString& value) {
+Status WritePreference(const char* call, Settings::Store<std::string>& store, const char* name,
+                       const TString& value) {
     if (Fails(call)) return {-1, "Preference not written"};
     store[name] = value.view();
     return {};
@@ -46,15 +50,22 @@ Status WritePreference(const char* call, Settings::Store<std::string>& store, co
 
 }  // namespace
 
-const char* GetZQDataIniFileName() { return "zqdata.ini"; }
-const char* GetZQUserIniFileName() { return "zquser.ini"; }
+const char* GetZQDataIniFileName() {
+    return "zqdata.ini";
+}
+const char* GetZQUserIniFileName() {
+    return "zquser.ini";
+}
 
 int32_t _UtilGetPrivateProfileInt(const char* section, const char* key, int32_t fallback, const char* file) {
     std::string text;
-    return Read(IniFile(file), Path(section, key), text) ? static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)) : fallback;
+    return Read(IniFile(file), Path(section, key), text)
+               ? static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10))
+               : fallback;
 }
 
-bool _UtilWritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {
+bool _UtilWritePrivateProfileString(const char* section, const char* key, const char* value,
+                                    const char* file) {
     if (Fails("_UtilWritePrivateProfileString")) return false;
     IniFile(file)[Path(section, key)] = value;
     return true;
@@ -94,16 +105,19 @@ bool Ulmo::UlmoAccess::GetFeatureParamAsBool(const char* key, bool fallback) {
     return ReadOr(The<Settings>().featureParameters, key, fallback);
 }
 
-bool NudgeConfig::GetNudgeConfigValue(const std::string& section, const std::string& key, std::string& value) {
+bool NudgeConfig::GetNudgeConfigValue(const std::string& section, const std::string& key,
+                                      std::string& value) {
     return Read(The<Settings>().nudges, Path(section, key), value);
 }
 
 Status DBPreferences::GetCompanyDBPreference(const char* name, TString& value) {
-    return ReadPreference("DBPreferences::GetCompanyDBPreference", The<Settings>().companyPreferences, name, value);
+    return ReadPreference("DBPreferences::GetCompanyDBPreference", The<Settings>().companyPreferences, name,
+                          value);
 }
 
 Status DBPreferences::SetCompanyDBPreference(const char* name, const TString& value) {
-    return WritePreference("DBPreferences::SetCompanyDBPreference", The<Settings>().companyPreferences, name, value);
+    return WritePreference("DBPreferences::SetCompanyDBPreference", The<Settings>().companyPreferences, name,
+                           value);
 }
 
 Status DBPreferences::GetUserDBPreference(const char* name, TString& value) {
@@ -111,5 +125,6 @@ Status DBPreferences::GetUserDBPreference(const char* name, TString& value) {
 }
 
 Status DBPreferences::SetUserDBPreference(const char* name, const TString& value) {
-    return WritePreference("DBPreferences::SetUserDBPreference", The<Settings>().userPreferences, name, value);
+    return WritePreference("DBPreferences::SetUserDBPreference", The<Settings>().userPreferences, name,
+                           value);
 }

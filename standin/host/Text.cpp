@@ -15,7 +15,9 @@
 namespace Util {
 namespace {
 
-bool IsSpace(char character) { return std::isspace(static_cast<unsigned char>(character)) != 0; }
+bool IsSpace(char character) {
+    return std::isspace(static_cast<unsigned char>(character)) != 0;
+}
 
 bool Matches(char a, char b, CaseSensitivity sensitivity) {
     return sensitivity == kMatchCase ? a == b : standin::LowerCase(a) == standin::LowerCase(b);
@@ -78,7 +80,9 @@ char* FormatStringV(const char* format, va_list arguments) {
     return vasprintf(&text, format, arguments) < 0 ? nullptr : text;
 }
 
-BSTR AllocBSTRFromString(const char* text) { return SysAllocString(Widen(text).c_str()); }
+BSTR AllocBSTRFromString(const char* text) {
+    return SysAllocString(Widen(text).c_str());
+}
 
 MemoryManager& GetMemoryManager() {
     static Heap heap;
@@ -91,7 +95,9 @@ void* TStringAllocatorMemAllocate(size_t& size) {
     return block;
 }
 
-void TStringAllocatorMemRelease(void* block, size_t /*size*/) { GetMemoryManager().Free(block); }
+void TStringAllocatorMemRelease(void* block, size_t /*size*/) {
+    GetMemoryManager().Free(block);
+}
 
 TString Variant::GetString() const {
     struct ToText {

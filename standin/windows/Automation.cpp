@@ -14,9 +14,13 @@ namespace {
 constexpr HRESULT DISP_E_TYPEMISMATCH = MakeHResult(0x80020005);
 
 // The size in bytes precedes the characters.
-uint32_t* PrefixOf(BSTR text) { return reinterpret_cast<uint32_t*>(text) - 1; }
+uint32_t* PrefixOf(BSTR text) {
+    return reinterpret_cast<uint32_t*>(text) - 1;
+}
 
-std::u16string_view ViewOf(BSTR text) { return {text ? text : u"", SysStringLen(text)}; }
+std::u16string_view ViewOf(BSTR text) {
+    return {text ? text : u"", SysStringLen(text)};
+}
 
 }  // namespace
 
@@ -26,7 +30,8 @@ BSTR SysAllocString(const WCHAR* text) {
 
 BSTR SysAllocStringLen(const WCHAR* text, UINT length) {
     if (standin::Fails("SysAllocString")) return nullptr;
-    auto* prefix = static_cast<uint32_t*>(std::calloc(1, sizeof(uint32_t) + (size_t{length} + 1) * sizeof(WCHAR)));
+    auto* prefix =
+        static_cast<uint32_t*>(std::calloc(1, sizeof(uint32_t) + (size_t{length} + 1) * sizeof(WCHAR)));
     if (!prefix) return nullptr;
     *prefix = length * sizeof(WCHAR);
     auto* characters = reinterpret_cast<BSTR>(prefix + 1);
@@ -38,15 +43,20 @@ void SysFreeString(BSTR text) {
     if (text) std::free(PrefixOf(text));
 }
 
-UINT SysStringLen(BSTR text) { return text ? *PrefixOf(text) / sizeof(WCHAR) : 0; }
+UINT SysStringLen(BSTR text) {
+    return text ? *PrefixOf(text) / sizeof(WCHAR) : 0;
+}
 
 _bstr_t::_bstr_t(std::string_view narrow) : _bstr_t(Widen(narrow)) {}
 
-_bstr_t::_bstr_t(std::u16string_view wide) : m_text(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()))) {
+_bstr_t::_bstr_t(std::u16string_view wide)
+    : m_text(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()))) {
     if (!m_text) throw _com_error(E_OUTOFMEMORY);
 }
 
-std::string _bstr_t::Narrow() const { return ::Narrow(ViewOf(m_text)); }
+std::string _bstr_t::Narrow() const {
+    return ::Narrow(ViewOf(m_text));
+}
 
 HRESULT VariantClear(VARIANT* variant) {
     if (variant->vt == VT_BSTR) SysFreeString(variant->bstrVal);
@@ -83,7 +93,9 @@ _variant_t::_variant_t(const char* text) {
     vt = VT_BSTR;
 }
 
-_variant_t::_variant_t(const VARIANT& other) { ThrowIfFailed(VariantCopy(this, &other)); }
+_variant_t::_variant_t(const VARIANT& other) {
+    ThrowIfFailed(VariantCopy(this, &other));
+}
 
 int32_t _variant_t::ToLong() const {
     switch (vt) {
@@ -111,7 +123,9 @@ bool _variant_t::operator==(const _variant_t& other) const {
     return vt == VT_BSTR ? ViewOf(bstrVal) == ViewOf(other.bstrVal) : ToLong() == other.ToLong();
 }
 
-void* LocalAlloc(UINT /*flags*/, size_t size) { return standin::Fails("LocalAlloc") ? nullptr : std::calloc(1, size); }
+void* LocalAlloc(UINT /*flags*/, size_t size) {
+    return standin::Fails("LocalAlloc") ? nullptr : std::calloc(1, size);
+}
 
 void* LocalFree(void* block) {
     std::free(block);

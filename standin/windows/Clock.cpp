@@ -34,7 +34,9 @@ int64_t Clock::ToLocal(int64_t utcSeconds) const {
 
 }  // namespace standin
 
-DWORD GetTickCount() { return static_cast<DWORD>(The<Clock>().Milliseconds()); }
+DWORD GetTickCount() {
+    return static_cast<DWORD>(The<Clock>().Milliseconds());
+}
 
 int64_t _time64(int64_t* out) {
     const int64_t now = The<Clock>().Seconds();
@@ -48,20 +50,26 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* zone) {
     return clock.IsDaylightTime(clock.Seconds()) ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
 }
 
-BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* zone, const SYSTEMTIME* utc, SYSTEMTIME* local) {
+BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* zone, const SYSTEMTIME* utc,
+                                     SYSTEMTIME* local) {
     if (zone || standin::Fails("SystemTimeToTzSpecificLocalTime")) return FALSE;
     if (utc->wYear < 1601 || utc->wYear > 30827 || utc->wMonth > 12 || utc->wDay > 31) return FALSE;
     const year_month_day given = year(utc->wYear) / month(utc->wMonth) / day(utc->wDay);
     if (!given.ok() || utc->wHour > 23 || utc->wMinute > 59 || utc->wSecond > 59) return FALSE;
 
-    const sys_seconds time = sys_days(given) + hours(utc->wHour) + minutes(utc->wMinute) + seconds(utc->wSecond);
+    const sys_seconds time =
+        sys_days(given) + hours(utc->wHour) + minutes(utc->wMinute) + seconds(utc->wSecond);
     const sys_seconds shifted{seconds(The<Clock>().ToLocal(time.time_since_epoch().count()))};
     const sys_days midnight = floor<days>(shifted);
     const year_month_day date(midnight);
     const hh_mm_ss<seconds> ofDay(shifted - midnight);
-    *local = {static_cast<WORD>(int(date.year())),        static_cast<WORD>(unsigned(date.month())),
-              static_cast<WORD>(weekday(midnight).c_encoding()), static_cast<WORD>(unsigned(date.day())),
-              static_cast<WORD>(ofDay.hours().count()),   static_cast<WORD>(ofDay.minutes().count()),
-              static_cast<WORD>(ofDay.seconds().count()), utc->wMilliseconds};
+    *local = {static_cast<WORD>(int(date.year())),
+              static_cast<WORD>(unsigned(date.month())),
+              static_cast<WORD>(weekday(midnight).c_encoding()),
+              static_cast<WORD>(unsigned(date.day())),
+              static_cast<WORD>(ofDay.hours().count()),
+              static_cast<WORD>(ofDay.minutes().count()),
+              static_cast<WORD>(ofDay.seconds().count()),
+              utc->wMilliseconds};
     return TRUE;
 }

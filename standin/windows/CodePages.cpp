@@ -14,7 +14,9 @@ constexpr std::u16string_view kFrom0x80 =
     u"\u20AC\x81\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\x8D\u017D\x8F"
     u"\x90\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\x9D\u017E\u0178";
 
-bool IsSurrogate(char32_t point) { return point >= 0xD800 && point < 0xE000; }
+bool IsSurrogate(char32_t point) {
+    return point >= 0xD800 && point < 0xE000;
+}
 
 // Each Take removes one character from the front of a text that is not empty.
 char32_t Take1252(std::string_view& text) {
@@ -43,7 +45,8 @@ char32_t TakeUtf16(std::u16string_view& text) {
     const char32_t first = text.front();
     text.remove_prefix(1);
     if (!IsSurrogate(first)) return first;
-    if (first >= 0xDC00 || text.empty() || text.front() < 0xDC00 || !IsSurrogate(text.front())) return kReplacement;
+    if (first >= 0xDC00 || text.empty() || text.front() < 0xDC00 || !IsSurrogate(text.front()))
+        return kReplacement;
     const char32_t second = text.front();
     text.remove_prefix(1);
     return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
@@ -51,7 +54,8 @@ char32_t TakeUtf16(std::u16string_view& text) {
 
 void Append1252(std::string& out, char32_t point) {
     if (point < 0x80 || (point >= 0xA0 && point <= 0xFF)) return out.push_back(static_cast<char>(point));
-    const size_t at = point > 0xFFFF ? std::u16string_view::npos : kFrom0x80.find(static_cast<char16_t>(point));
+    const size_t at =
+        point > 0xFFFF ? std::u16string_view::npos : kFrom0x80.find(static_cast<char16_t>(point));
     out += at == std::u16string_view::npos ? '?' : static_cast<char>(0x80 + at);
 }
 
@@ -70,7 +74,8 @@ void AppendUtf16(std::u16string& out, char32_t point) {
 }
 
 template <class From, class To>
-int Convert(const From* text, int length, To* out, int capacity, char32_t (*take)(std::basic_string_view<From>&),
+int Convert(const From* text, int length, To* out, int capacity,
+            char32_t (*take)(std::basic_string_view<From>&),
             void (*append)(std::basic_string<To>&, char32_t)) {
     if (!text) return 0;
     std::basic_string_view<From> rest(text, length < 0 ? std::char_traits<From>::length(text) + 1 : length);
@@ -86,11 +91,12 @@ int Convert(const From* text, int length, To* out, int capacity, char32_t (*take
 
 }  // namespace
 
-int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, const char* text, int length, WCHAR* out, int capacity) {
+int MultiByteToWideChar(UINT codePage, DWORD /*flags*/, const char* text, int length, WCHAR* out,
+                        int capacity) {
     return Convert(text, length, out, capacity, codePage == CP_UTF8 ? TakeUtf8 : Take1252, AppendUtf16);
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, const WCHAR* text, int length, char* out, int capacity,
-                        const char* /*defaultChar*/, BOOL* /*usedDefaultChar*/) {
+int WideCharToMultiByte(UINT codePage, DWORD /*flags*/, const WCHAR* text, int length, char* out,
+                        int capacity, const char* /*defaultChar*/, BOOL* /*usedDefaultChar*/) {
     return Convert(text, length, out, capacity, TakeUtf16, codePage == CP_UTF8 ? AppendUtf8 : Append1252);
 }

@@ -27,7 +27,9 @@ std::atomic<int>& LiveComObjects() {
     return count;
 }
 
-ComClass::ComClass(const CLSID& classId, const char* name, Maker make) { Registrations().push_back({classId, name, make}); }
+ComClass::ComClass(const CLSID& classId, const char* name, Maker make) {
+    Registrations().push_back({classId, name, make});
+}
 
 HRESULT ComClass::Create(const CLSID& classId, const IID& iid, void** object) {
     *object = nullptr;
@@ -41,7 +43,8 @@ HRESULT ComClass::Create(const CLSID& classId, const IID& iid, void** object) {
 
 }  // namespace standin
 
-HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* /*outer*/, DWORD /*context*/, const IID& iid, void** object) {
+HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* /*outer*/, DWORD /*context*/, const IID& iid,
+                         void** object) {
     return standin::ComClass::Create(clsid, iid, object);
 }
 

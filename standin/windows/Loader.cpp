@@ -28,7 +28,9 @@ HINSTANCE Loader::Attach(LibraryEntry entry, const ModuleResources* resources) {
     return &component;
 }
 
-void Loader::Uninstall(std::string_view library) { MoveTo(library, {}); }
+void Loader::Uninstall(std::string_view library) {
+    MoveTo(library, {});
+}
 
 void Loader::MoveTo(std::string_view library, std::string_view path) {
     const std::lock_guard lock(m_mutex);
@@ -51,7 +53,8 @@ HMODULE Loader::Load(std::string_view path) {
     const auto library = Installed().find(file);
     const std::lock_guard lock(m_mutex);
     const auto moved = m_paths.find(file);
-    if (library == Installed().end() || wanted != (moved == m_paths.end() ? file : moved->second)) return nullptr;
+    if (library == Installed().end() || wanted != (moved == m_paths.end() ? file : moved->second))
+        return nullptr;
     ++m_openHandles;
     return &library->second;
 }
@@ -73,7 +76,9 @@ using standin::Fails;
 using standin::Loader;
 using standin::The;
 
-HMODULE LoadLibraryA(const char* path) { return Fails("LoadLibraryA") ? nullptr : The<Loader>().Load(path); }
+HMODULE LoadLibraryA(const char* path) {
+    return Fails("LoadLibraryA") ? nullptr : The<Loader>().Load(path);
+}
 
 FARPROC GetProcAddress(HMODULE library, const char* name) {
     return Fails("GetProcAddress") ? nullptr : The<Loader>().Find(library, name);
@@ -85,4 +90,6 @@ BOOL FreeLibrary(HMODULE /*library*/) {
 }
 
 // This loader sends no thread notifications in the first place.
-BOOL DisableThreadLibraryCalls(HMODULE /*library*/) { return TRUE; }
+BOOL DisableThreadLibraryCalls(HMODULE /*library*/) {
+    return TRUE;
+}

@@ -37,7 +37,10 @@ namespace {
 
 struct Listener : CNotify<Ping> {
     explicit Listener(std::function<void()> action) : action(std::move(action)) {}
-    void OnNotify(const Ping*) override { std::function(action)(); }
+    void OnNotify(const Ping*) override {
+        const auto copy = action;  // The action may destroy this listener.
+        copy();
+    }
     std::function<void()> action;
 };
 

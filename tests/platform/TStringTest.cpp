@@ -17,7 +17,9 @@ Field FieldAt(const TString& text, size_t offset) {
     return field;
 }
 
-uint64_t BlockSize(const TString& text) { return FieldAt<uint64_t>(text, 16); }
+uint64_t BlockSize(const TString& text) {
+    return FieldAt<uint64_t>(text, 16);
+}
 
 TEST(TString, BlockHasTheLayoutThatTheHostReads) {
     const TString text("abcd");
@@ -92,8 +94,9 @@ TEST(TString, TheShareCountDoesNotWrap) {
 
 TEST(TString, ArgumentsOutOfRangeAreHarmless) {
     const TString text("abcdef");
-    EXPECT_THAT((std::vector{text.TStringMid(2, -1), text.TStringMid(1, 100), text.TStringMid(1, 2), text.TStringMid(6, 1),
-                             text.TStringMid(-1, 1), text.TStringMid(0, 0), text.TStringMid(0, -2)}),
+    EXPECT_THAT((std::vector{text.TStringMid(2, -1), text.TStringMid(1, 100), text.TStringMid(1, 2),
+                             text.TStringMid(6, 1), text.TStringMid(-1, 1), text.TStringMid(0, 0),
+                             text.TStringMid(0, -2)}),
                 ElementsAre("cdef", "bcdef", "bc", "", "", "", ""));
     TString copy = text;
     copy.TStringReplaceRange(6, 1, "x");

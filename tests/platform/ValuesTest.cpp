@@ -17,7 +17,8 @@ TEST(Money, RoundsHalfAwayFromZeroAndKeepsItsSign) {
     EXPECT_EQ(Text(BalType::FromMillionths(-1'005'000)), "-1.01");
     EXPECT_EQ(Text(BalType::FromCents(-50)), "-0.50");
     EXPECT_EQ(Text(BalType::FromCents(123'456'789), kMoneyGrouped | kMoneyWithSymbol), "$1,234,567.89");
-    EXPECT_EQ(Text(BalScale(BalType::FromCents(-101), BalType::FromCents(1), BalType::FromCents(2))), "-0.51");
+    EXPECT_EQ(Text(BalScale(BalType::FromCents(-101), BalType::FromCents(1), BalType::FromCents(2))),
+              "-0.51");
     EXPECT_EQ(Text(BalType::NoValue()), "");
 }
 

@@ -11,10 +11,14 @@ TEST(Numbers, ReadAsOnWindows) {
         int32_t leading;
         std::optional<int32_t> whole;
     } cases[] = {
-        {" \t-12 ", -12, -12},         {"+7", 7, 7},
-        {"12abc", 12, {}},             {"", 0, {}},
-        {"- 1", 0, {}},                {"-2147483648", INT32_MIN, INT32_MIN},
-        {"4294967296", INT32_MAX, {}}, {"-99999999999999999999999", INT32_MIN, {}},
+        {" \t-12 ", -12, -12},
+        {"+7", 7, 7},
+        {"12abc", 12, {}},
+        {"", 0, {}},
+        {"- 1", 0, {}},
+        {"-2147483648", INT32_MIN, INT32_MIN},
+        {"4294967296", INT32_MAX, {}},
+        {"-99999999999999999999999", INT32_MIN, {}},
     };
     for (const auto& [text, leading, whole] : cases) {
         EXPECT_EQ(LeadingInt(text), leading) << text;

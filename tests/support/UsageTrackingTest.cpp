@@ -19,12 +19,14 @@ TEST_F(UsageTrackingTest, TheProxyAsksItsFactoryUntilItIsBound) {
     faults.Fail("Util::FactoryRegistrar::GetFactory", 1);
     faults.Fail("Util::Factory::Create", 1);
     EXPECT_EQ(FailureOfTracking(), "Tracking_FunctionsInterface -- Internal Factory Error");
-    EXPECT_EQ(FailureOfTracking(), "Tracking_FunctionsInterface -- Invalid output from client Factory method");
+    EXPECT_EQ(FailureOfTracking(),
+              "Tracking_FunctionsInterface -- Invalid output from client Factory method");
     EXPECT_EQ(FailureOfTracking(), "");
 
     faults.Fail("Util::FactoryRegistrar::GetFactory");
     EXPECT_EQ(FailureOfTracking(), "");
-    EXPECT_THAT(journal.Texts(standin::Journal::kUsage, 241), testing::ElementsAre("Feature=Test", "Feature=Test"));
+    EXPECT_THAT(journal.Texts(standin::Journal::kUsage, 241),
+                testing::ElementsAre("Feature=Test", "Feature=Test"));
 }
 
 }  // namespace
