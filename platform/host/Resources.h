@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "platform/host/FormResources.h"
 #include "platform/host/Status.h"
 #include "platform/shared/TString.h"
 #include "platform/windows/Types.h"
@@ -27,6 +28,7 @@ struct CommandResource {
 struct ModuleResources {
     std::span<const StringResource> strings;
     std::span<const CommandResource> commands;
+    std::span<const FormResource> forms;
 };
 
 // HostShell: the host's own main module.

@@ -1,6 +1,7 @@
 #include "src/module/Module.h"
 
 #include "src/module/CommandDefinitions.h"
+#include "src/module/FormDefinitions.h"
 #include "src/module/Strings.h"
 
 namespace {
@@ -22,6 +23,7 @@ const ModuleResources* GetModuleResources() {
     static const ModuleResources resources{
         .strings = StringTables(),
         .commands = CommandDefinitions(),
+        .forms = FormDefinitions(),
     };
     return &resources;
 }

@@ -1,0 +1,37 @@
+// The host's side of the transaction forms. standin/zqhost/SalesForms.h gives them their hooks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/Commands.h"
+#include "platform/host/EntryForms.h"
+
+namespace standin {
+
+struct EntryForms {
+    // A request to open a transaction form.
+    struct Request {
+        int32_t view = 0;
+        int16_t code = 0;  // 0 for CReceivePaymentsForm::EditCommand.
+        int32_t recordNumber = 0;
+        CArguments arguments;
+    };
+
+    struct AuditEntry {
+        std::string customer;
+        std::string cardNumber;
+
+        friend bool operator==(const AuditEntry&, const AuditEntry&) = default;
+    };
+
+    std::vector<Request> requests;
+    // Opens the form, for whoever wants one.
+    std::function<void(const Request&)> onRequest;
+    std::vector<AuditEntry> auditTrail;
+    bool instantFundingEligible = false;
+    bool rebillMerchant = false;
+};
+
+}  // namespace standin
