@@ -14,11 +14,16 @@ bool PessimisticLockingEnabled();
 // What came of asking for a lock.
 struct LockReturnInfoType {
     static constexpr int32_t kLocked = 1;
+    static constexpr int32_t kRefused = 3;
 
     int32_t outcome = 0;
     int32_t holder = -1;  // The number of the user who stands in the way.
     const char* holderName = nullptr;
 };
+
+// Why a record's write lock, or a write that needs it, is refused.
+inline constexpr HRESULT kRecordInUse = MakeHResult(0x80041020);
+inline constexpr HRESULT kWriteLockNotHeld = MakeHResult(0x80041021);
 
 namespace LockedFeature {
 inline constexpr int32_t kMemorizedPayOptions = 16;
