@@ -2,7 +2,9 @@
 
 #include <utility>
 
-const Vorq::Column* ColumnReader::Take() { return m_column ? std::exchange(m_column, m_row.Next()) : nullptr; }
+const Vorq::Column* ColumnReader::Take() {
+    return m_column ? std::exchange(m_column, m_row.Next()) : nullptr;
+}
 
 Util::TString ColumnReader::Text() {
     const Vorq::Column* column = Take();
@@ -21,7 +23,8 @@ bool ColumnReader::Flag() {
 
 QueryOutcome ReadCannedRows(const char* queryName, std::initializer_list<QueryParameter> parameters,
                             const std::function<bool(ColumnReader&)>& readRow) {
-    const std::unique_ptr<Vorq::CannedQuery> query = Vorq::VorqFactory::GetVorqCannedObject(nullptr, queryName);
+    const std::unique_ptr<Vorq::CannedQuery> query =
+        Vorq::VorqFactory::GetVorqCannedObject(nullptr, queryName);
     if (!query) return QueryOutcome::kMissing;
     for (const QueryParameter& parameter : parameters)
         query->SetParameter(parameter.name, parameter.value);

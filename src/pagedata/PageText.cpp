@@ -72,10 +72,18 @@ bool TakeHex(std::string_view& text, uint32_t& number) {
 
 }  // namespace
 
-TString EscapeJsonValue(std::string_view text) { return Replaced<ForJsonValue>(text); }
-TString EscapeMemoValue(std::string_view memo) { return Replaced<ForMemo>(memo); }
-std::string XmlEscaped(std::string_view text) { return Replaced<ForXml>(text); }
-std::string XmlControlsBlanked(std::string_view text) { return Replaced<ForXmlControl>(text); }
+TString EscapeJsonValue(std::string_view text) {
+    return Replaced<ForJsonValue>(text);
+}
+TString EscapeMemoValue(std::string_view memo) {
+    return Replaced<ForMemo>(memo);
+}
+std::string XmlEscaped(std::string_view text) {
+    return Replaced<ForXml>(text);
+}
+std::string XmlControlsBlanked(std::string_view text) {
+    return Replaced<ForXmlControl>(text);
+}
 
 bool NeedsJsonValueEscapes(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char character) { return ForJsonValue(character); });
@@ -92,9 +100,13 @@ void ExtractFeeIdFromMemo(TString& memo) {
         memo = GetSubString(memo, sign - memo.c_str() + 1);
 }
 
-TString GetSubString(const TString& text, int64_t start) { return text.TStringMid(start, -1); }
+TString GetSubString(const TString& text, int64_t start) {
+    return text.TStringMid(start, -1);
+}
 
-bool NamesBatch(const TString& memo) { return memo.Contains("Batch ID", Util::kMatchCase); }
+bool NamesBatch(const TString& memo) {
+    return memo.Contains("Batch ID", Util::kMatchCase);
+}
 
 HRESULT ConvertStringToDateType(const TString& text, DateType32& date) {
     std::vector<TString> pieces;
@@ -124,7 +136,9 @@ TString MoneyText(const BalType& amount, uint32_t flags) {
     return text;
 }
 
-TString PriceText(const BalType& price) { return Format("%0.5f", Bal2Double(price)); }
+TString PriceText(const BalType& price) {
+    return Format("%0.5f", Bal2Double(price));
+}
 
 TString FormatTxnId(int32_t recNum, int32_t creationTime) {
     return Format("%X-%d", static_cast<uint32_t>(recNum), creationTime);

@@ -15,7 +15,9 @@ bool NeedsJsonValueEscapes(std::string_view text);
 
 // The same, but line breaks and the letters "u" and "x" become blanks. Pages compare memos in this form.
 Util::TString EscapeMemoValue(std::string_view memo);
-inline Util::TString EscapeXmlText(std::string_view memo) { return EscapeMemoValue(memo); }
+inline Util::TString EscapeXmlText(std::string_view memo) {
+    return EscapeMemoValue(memo);
+}
 
 // For use between XML tags. Both turn the control characters that XML forbids into blanks; the second is
 // for a text whose markup characters are already dealt with.
@@ -45,13 +47,16 @@ Util::TString PriceText(const BalType& price);
 
 // "1A-777": a record number in hexadecimal and a creation time.
 Util::TString FormatTxnId(int32_t recNum, int32_t creationTime);
-constexpr bool HasTxnId(int32_t recNum, int32_t creationTime) { return recNum != 0 && creationTime != 0; }
+constexpr bool HasTxnId(int32_t recNum, int32_t creationTime) {
+    return recNum != 0 && creationTime != 0;
+}
 // The same, but a zero on either side is logged after `logPrefix`, fails, and leaves `id` as it is.
-HRESULT GenerateZQSDKTxnID(int32_t recNum, int32_t creationTime, Util::TString& id, const char* logPrefix = "");
+HRESULT GenerateZQSDKTxnID(int32_t recNum, int32_t creationTime, Util::TString& id,
+                           const char* logPrefix = "");
 
 // What can be read of an id in that form. Customer list ids have it too.
 struct IdParts {
-    size_t pieces = 0;  // Between hyphens; two in a well-formed id.
+    size_t pieces = 0;      // Between hyphens; two in a well-formed id.
     bool complete = false;  // Whether both numbers were there.
     uint32_t number = 0;
     int32_t creationTime = 0;

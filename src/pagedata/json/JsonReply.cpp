@@ -29,7 +29,9 @@ JsonObject& JsonObject::Array(std::string_view name, JsonRows rows) {
     return *this;
 }
 
-Util::TString JsonObject::ToText() const { return JSONCreator::JSONHelperEmitNameValueArray("", m_members); }
+Util::TString JsonObject::ToText() const {
+    return JSONCreator::JSONHelperEmitNameValueArray("", m_members);
+}
 
 void JsonRows::Append(std::string_view row) {
     if (!IsEmpty()) m_text += ',';

@@ -1,0 +1,34 @@
+// The commands that open the page on which the user reconciles the service's deposits and fees.
+#pragma once
+
+#include "platform/host/Commands.h"
+#include "src/commands/PageLock.h"
+
+// Holds the feature's multi-user lock for as long as the page is open. Its arguments become the query of
+// the page's address.
+class CRecordDepositsAndFeesCommand : public ZQCommand {
+public:
+    static constexpr const char* kUri = "zqw:record_deposits_and_fees";
+
+    CRecordDepositsAndFeesCommand();
+    ~CRecordDepositsAndFeesCommand() override;
+
+    HRESULT Execute(const CArguments& arguments, const ZQCommandMap* map) const override;
+
+private:
+    HRESULT LockAndOpen(const CArguments& arguments) const;
+    // Whether the company has a bank account, or the user has just made one.
+    bool CheckForAndCreateBankAccount() const;
+    // Whether the page is on the screen afterwards.
+    bool ExecuteImpl(const CArguments& arguments) const;
+
+    mutable PageLock m_lock{LockedFeature::kDepositsAndFees};
+};
+
+// The menu's way to the same page.
+class CDownloadServiceFeesCommand : public ZQCommand {
+public:
+    CDownloadServiceFeesCommand();
+
+    HRESULT Execute(const CArguments& arguments, const ZQCommandMap* map) const override;
+};
