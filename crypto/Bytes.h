@@ -6,11 +6,25 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string_view>
+#include <type_traits>
 
 namespace crypto {
 
 using ByteView = std::span<const uint8_t>;
 using ByteSpan = std::span<uint8_t>;
+
+// The bytes of a plain value.
+template <typename T>
+    requires std::is_trivially_copyable_v<T>
+ByteSpan RawBytes(T& value) {
+    return {reinterpret_cast<uint8_t*>(&value), sizeof value};
+}
+
+// The bytes of a text, without its terminator.
+inline ByteView TextBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
 
 // Equal length and bytes. Stops at the first difference.
 inline bool ItemEquals(ByteView a, ByteView b) {

@@ -18,8 +18,6 @@ public:
     static constexpr size_t kDigestSize = sizeof(typename Core::State);
     using Digest = std::array<uint8_t, kDigestSize>;
 
-    ~BlockHash() { CryptoWipe(this, sizeof *this); }
-
     static void Compute(ByteView message, std::span<uint8_t, kDigestSize> digest) {
         BlockHash hash;
         hash.Update(message);
@@ -28,34 +26,41 @@ public:
 
     // Whole blocks are compressed where they lie, whatever their alignment.
     void Update(ByteView input) {
-        const size_t buffered = m_length % kBlockSize;
-        m_length += input.size();
+        const size_t buffered = m_running.length % kBlockSize;
+        m_running.length += input.size();
         if (buffered != 0) {
             const size_t taken = std::min(kBlockSize - buffered, input.size());
-            CopyBytes(ByteSpan(m_buffer).subspan(buffered), input.first(taken));
+            CopyBytes(ByteSpan(m_running.buffer).subspan(buffered), input.first(taken));
             if (buffered + taken < kBlockSize) return;
-            Core::Compress(m_state, m_buffer.data(), 1);
+            Core::Compress(m_running.chain, m_running.buffer.data(), 1);
             input = input.subspan(taken);
         }
-        Core::Compress(m_state, input.data(), input.size() / kBlockSize);
-        CopyBytes(m_buffer, input.last(input.size() % kBlockSize));
+        Core::Compress(m_running.chain, input.data(), input.size() / kBlockSize);
+        CopyBytes(m_running.buffer, input.last(input.size() % kBlockSize));
     }
 
     // Writes the digest and starts a new message.
     void Final(std::span<uint8_t, kDigestSize> digest) {
         static constexpr std::array<uint8_t, kBlockSize> kPadding{0x80};
-        const std::array<uint8_t, 8> length = EncodeLength(m_length * 8);
-        const size_t zeros = (2 * kBlockSize - 1 - length.size() - m_length % kBlockSize) % kBlockSize;
+        const std::array<uint8_t, 8> length = EncodeLength(m_running.length * 8);
+        const size_t zeros = (2 * kBlockSize - 1 - length.size() - m_running.length % kBlockSize) % kBlockSize;
         Update(ByteView(kPadding).first(1 + zeros));
         Update(length);
-        for (size_t i = 0; i < m_state.size(); ++i)
-            Store(&digest[4 * i], m_state[i]);
-        m_state = Core::kInitialState;
-        m_length = 0;
-        m_buffer = {};
+        for (size_t i = 0; i < m_running.chain.size(); ++i)
+            Store(&digest[4 * i], m_running.chain[i]);
+        m_running = {};
     }
 
+    // Any bytes are a valid state.
+    ByteSpan RawState() { return RawBytes<Running>(m_running); }
+
 private:
+    struct Running {
+        typename Core::State chain = Core::kInitialState;
+        uint64_t length = 0;
+        std::array<uint8_t, kBlockSize> buffer{};
+    };
+
     static constexpr bool kBigEndian = Core::kByteOrder == std::endian::big;
 
     static void Store(uint8_t* bytes, uint32_t word) {
@@ -69,9 +74,7 @@ private:
         return bytes;
     }
 
-    typename Core::State m_state = Core::kInitialState;
-    uint64_t m_length = 0;
-    std::array<uint8_t, kBlockSize> m_buffer{};
+    Wiped<Running> m_running{};
 };
 
 }  // namespace crypto
