@@ -16,8 +16,7 @@ using ByteSpan = std::span<uint8_t>;
 
 // The bytes of a plain value.
 template <typename T>
-    requires std::is_trivially_copyable_v<T>
-ByteSpan RawBytes(T& value) {
+requires std::is_trivially_copyable_v<T> ByteSpan RawBytes(T& value) {
     return {reinterpret_cast<uint8_t*>(&value), sizeof value};
 }
 

@@ -38,7 +38,8 @@ CryptoStatus CryptoCreateKey(KeyObject** key);
 void CryptoDestroyKey(KeyObject** key);
 
 // A refused parameter leaves the object or key as it was.
-CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoType& type, const InfoValue& parameter = {});
+CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoType& type,
+                                    const InfoValue& parameter = {});
 CryptoStatus CryptoSetKeyInfo(KeyObject* key, const InfoType& type, const InfoValue& parameter);
 
 // The object's parameter or the key in the form `type`, converted once and valid until its owner is
@@ -56,13 +57,16 @@ CryptoStatus CryptoDecodeFinal(AlgorithmObject* object, ByteSpan output, size_t*
 // Update refuses a null view, even an empty one. Final starts the next digest.
 CryptoStatus CryptoDigestInit(AlgorithmObject* object, KeyObject* key, MethodList methods,
                               const CancelCallback* cancel = nullptr);
-CryptoStatus CryptoDigestUpdate(AlgorithmObject* object, ByteView input, const CancelCallback* cancel = nullptr);
+CryptoStatus CryptoDigestUpdate(AlgorithmObject* object, ByteView input,
+                                const CancelCallback* cancel = nullptr);
 CryptoStatus CryptoDigestFinal(AlgorithmObject* object, ByteSpan output, size_t* written,
                                const CancelCallback* cancel = nullptr);
 
 // The generator is deterministic: it is as unpredictable as the seeds given to Update.
-CryptoStatus CryptoRandomInit(AlgorithmObject* random, MethodList methods, const CancelCallback* cancel = nullptr);
-CryptoStatus CryptoRandomUpdate(AlgorithmObject* random, ByteView seed, const CancelCallback* cancel = nullptr);
+CryptoStatus CryptoRandomInit(AlgorithmObject* random, MethodList methods,
+                              const CancelCallback* cancel = nullptr);
+CryptoStatus CryptoRandomUpdate(AlgorithmObject* random, ByteView seed,
+                                const CancelCallback* cancel = nullptr);
 CryptoStatus CryptoGenerateRandomBytes(AlgorithmObject* random, ByteSpan output,
                                        const CancelCallback* cancel = nullptr);
 

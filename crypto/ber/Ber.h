@@ -7,7 +7,7 @@
 
 namespace crypto {
 
-enum class [[nodiscard]] BerStatus : int32_t {
+enum class [[nodiscard]] BerStatus : int32_t{
     Ok = 0,
     Truncated = 2048,
     Malformed = 2049,  // a length form, or the content of an integer or bit string

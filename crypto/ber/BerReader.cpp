@@ -38,7 +38,8 @@ BerStatus ReadHeader(ByteView input, Header& header) {
     } else {
         const size_t lengthOctets = octet - size_t{kTopBit};
         header.indefinite = lengthOctets == 0;
-        if (lengthOctets > kMostLengthOctets || (header.indefinite && !constructed)) return BerStatus::Malformed;
+        if (lengthOctets > kMostLengthOctets || (header.indefinite && !constructed))
+            return BerStatus::Malformed;
         for (size_t i = 0; i < lengthOctets; ++i) {
             CRYPTO_TRY(next());
             header.contentLength = header.contentLength << 8 | octet;
@@ -114,7 +115,8 @@ void BerReader::ExpectInteger(uint16_t expected) {
 
 BitString BerReader::Bits() {
     const ByteView content = Content(Tag::BitString);
-    if (!content.empty() && content.front() <= (content.size() > 1 ? 7 : 0)) return {content.subspan(1), content.front()};
+    if (!content.empty() && content.front() <= (content.size() > 1 ? 7 : 0))
+        return {content.subspan(1), content.front()};
     Fail(BerStatus::Malformed);
     return {};
 }

@@ -70,8 +70,10 @@ constexpr uint32_t Substitute(const RoundTables& tables, uint32_t a, uint32_t b,
            uint32_t{box[Row(d, 3)]} << 24;
 }
 
-constexpr uint32_t SubstituteAndMix(const RoundTables& tables, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-    return tables.mix[0][Row(a, 0)] ^ tables.mix[1][Row(b, 1)] ^ tables.mix[2][Row(c, 2)] ^ tables.mix[3][Row(d, 3)];
+constexpr uint32_t SubstituteAndMix(const RoundTables& tables, uint32_t a, uint32_t b, uint32_t c,
+                                    uint32_t d) {
+    return tables.mix[0][Row(a, 0)] ^ tables.mix[1][Row(b, 1)] ^ tables.mix[2][Row(c, 2)] ^
+           tables.mix[3][Row(d, 3)];
 }
 
 constexpr uint32_t SubstituteWord(uint32_t word) {

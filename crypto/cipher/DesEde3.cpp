@@ -66,7 +66,8 @@ constexpr auto kPermutedBoxes = [] {
             const unsigned row = (input >> 4 & 2) | (input & 1);
             const unsigned column = input >> 1 & 15;
             const uint64_t digit = kSBoxes[box][row] >> (60 - 4 * column) & 15;
-            tables[box][input] = static_cast<uint32_t>(SelectBits(digit << (28 - 4 * box), 32, kRoundPermutation));
+            tables[box][input] =
+                static_cast<uint32_t>(SelectBits(digit << (28 - 4 * box), 32, kRoundPermutation));
         }
     }
     return tables;
@@ -76,7 +77,10 @@ constexpr auto kPermutedBoxes = [] {
 uint32_t RoundFunction(uint32_t half, uint64_t roundKey) {
     uint32_t output = 0;
     for (unsigned box = 0; box < 8; ++box)
-        output |= kPermutedBoxes[box][(std::rotl(half, static_cast<int>(4 * box + 5)) ^ roundKey >> (42 - 6 * box)) & 63];
+        output |=
+            kPermutedBoxes[box]
+                          [(std::rotl(half, static_cast<int>(4 * box + 5)) ^ roundKey >> (42 - 6 * box)) &
+                           63];
     return output;
 }
 
@@ -123,10 +127,13 @@ private:
 
     static void Expand(uint64_t key, Schedule& schedule) {
         constexpr uint64_t kHalfMask = (uint64_t{1} << 28) - 1;
-        const auto rotate = [](uint64_t half, unsigned shift) { return (half << shift | half >> (28 - shift)) & kHalfMask; };
+        const auto rotate = [](uint64_t half, unsigned shift) {
+            return (half << shift | half >> (28 - shift)) & kHalfMask;
+        };
         uint64_t halves = SelectBits(key, 64, kKeyChoice1);
         for (size_t round = 0; round < schedule.size(); ++round) {
-            halves = rotate(halves >> 28, kKeyShifts[round]) << 28 | rotate(halves & kHalfMask, kKeyShifts[round]);
+            halves =
+                rotate(halves >> 28, kKeyShifts[round]) << 28 | rotate(halves & kHalfMask, kKeyShifts[round]);
             schedule[round] = SelectBits(halves, 56, kKeyChoice2);
         }
     }

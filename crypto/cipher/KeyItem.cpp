@@ -18,14 +18,16 @@ bool HasLength(const InfoValue& value) {
 template <size_t Length>
 constexpr InfoType kFixedItem{
     .kind = InfoKind::Key,
-    .store = [](ResourceList& resources, InfoValue& value) {
-        return HasLength<Length>(value) ? StoreItem(resources, value) : CryptoStatus::BadInfoParameter;
-    },
+    .store =
+        [](ResourceList& resources, InfoValue& value) {
+            return HasLength<Length>(value) ? StoreItem(resources, value) : CryptoStatus::BadInfoParameter;
+        },
     .storedAs = &KeyInfoItem,
-    .derive = [](InfoList& key, InfoValue& value) {
-        CRYPTO_TRY(key.Get(KeyInfoItem, value));
-        return HasLength<Length>(value) ? CryptoStatus::Ok : CryptoStatus::KeyInfoNotAvailable;
-    },
+    .derive =
+        [](InfoList& key, InfoValue& value) {
+            CRYPTO_TRY(key.Get(KeyInfoItem, value));
+            return HasLength<Length>(value) ? CryptoStatus::Ok : CryptoStatus::KeyInfoNotAvailable;
+        },
 };
 
 }  // namespace

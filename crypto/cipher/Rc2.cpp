@@ -38,7 +38,8 @@ public:
     MethodStatus Key(const MethodArguments& arguments, Direction) {
         const auto key = std::get<ByteView>(arguments.key);
         const uint32_t effectiveBits = std::get<Rc2CbcParameters>(arguments.parameter).effectiveKeyBits;
-        if (effectiveBits == 0 || key.empty() || key.size() > kExpandedKeySize) return MethodStatus::NotSupported;
+        if (effectiveBits == 0 || key.empty() || key.size() > kExpandedKeySize)
+            return MethodStatus::NotSupported;
         Expand(key, effectiveBits);
         return MethodStatus::Ok;
     }
@@ -115,7 +116,8 @@ private:
 
 CryptoStatus StoreParameters(ResourceList& resources, InfoValue& value) {
     auto* parameters = std::get_if<Rc2CbcParameters>(&value);
-    if (!parameters || parameters->effectiveKeyBits > kMostEffectiveBits) return CryptoStatus::BadInfoParameter;
+    if (!parameters || parameters->effectiveKeyBits > kMostEffectiveBits)
+        return CryptoStatus::BadInfoParameter;
     return KeepIv(resources, parameters->iv, Rc2::kBlockSize);
 }
 

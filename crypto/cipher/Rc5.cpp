@@ -81,7 +81,8 @@ private:
 CryptoStatus StoreParameters(ResourceList& resources, InfoValue& value) {
     auto* parameters = std::get_if<Rc5CbcParameters>(&value);
     if (!parameters) return CryptoStatus::BadInfoParameter;
-    if (parameters->version > kLatestVersion || parameters->rounds > kMostRounds || parameters->wordBits != kWordBits)
+    if (parameters->version > kLatestVersion || parameters->rounds > kMostRounds ||
+        parameters->wordBits != kWordBits)
         return CryptoStatus::InfoNotAvailable;
     return KeepIv(resources, parameters->iv, Rc5::kBlockSize);
 }

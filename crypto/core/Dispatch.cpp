@@ -12,7 +12,8 @@ CryptoStatus CheckBound(const AlgorithmObject* object, Family family) {
     return object->operation->GetFamily() == family ? CryptoStatus::Ok : CryptoStatus::WrongKind;
 }
 
-CryptoStatus CheckStarted(const AlgorithmObject* object, Family family, Direction direction = Direction::Backward) {
+CryptoStatus CheckStarted(const AlgorithmObject* object, Family family,
+                          Direction direction = Direction::Backward) {
     CRYPTO_TRY(CheckBound(object, family));
     if (object->started == direction || (object->started && object->operation->IsSymmetric()))
         return CryptoStatus::Ok;
@@ -78,7 +79,8 @@ CryptoStatus CryptoDecodeFinal(AlgorithmObject* object, ByteSpan output, size_t*
 
 // Only RSA runs long enough to poll the cancel callback, and only in Update and Final.
 
-CryptoStatus CryptoDigestInit(AlgorithmObject* object, KeyObject* key, MethodList methods, const CancelCallback*) {
+CryptoStatus CryptoDigestInit(AlgorithmObject* object, KeyObject* key, MethodList methods,
+                              const CancelCallback*) {
     return Init(object, Family::Digest, {Direction::Backward, key, methods});
 }
 
@@ -89,7 +91,8 @@ CryptoStatus CryptoDigestUpdate(AlgorithmObject* object, ByteView input, const C
     return CryptoStatus::Ok;
 }
 
-CryptoStatus CryptoDigestFinal(AlgorithmObject* object, ByteSpan output, size_t* written, const CancelCallback*) {
+CryptoStatus CryptoDigestFinal(AlgorithmObject* object, ByteSpan output, size_t* written,
+                               const CancelCallback*) {
     CRYPTO_TRY(CheckStarted(object, Family::Digest));
     if (!written) return CryptoStatus::NullArgument;
     return MethodStatusToCryptoStatus(DigestOf(object).Final(output, *written));
@@ -110,7 +113,8 @@ CryptoStatus CryptoGenerateRandomBytes(AlgorithmObject* random, ByteSpan output,
     return MethodStatusToCryptoStatus(GeneratorOf(random).Generate(output));
 }
 
-CryptoStatus CryptoEncryptInit(AlgorithmObject* object, KeyObject* key, MethodList methods, const CancelCallback*) {
+CryptoStatus CryptoEncryptInit(AlgorithmObject* object, KeyObject* key, MethodList methods,
+                               const CancelCallback*) {
     return Init(object, Family::Cipher, {Direction::Forward, key, methods});
 }
 
@@ -124,7 +128,8 @@ CryptoStatus CryptoEncryptFinal(AlgorithmObject* object, ByteSpan output, size_t
     return Step(object, Family::Cipher, Direction::Forward, std::nullopt, output, written, random, cancel);
 }
 
-CryptoStatus CryptoDecryptInit(AlgorithmObject* object, KeyObject* key, MethodList methods, const CancelCallback*) {
+CryptoStatus CryptoDecryptInit(AlgorithmObject* object, KeyObject* key, MethodList methods,
+                               const CancelCallback*) {
     return Init(object, Family::Cipher, {Direction::Backward, key, methods});
 }
 

@@ -25,7 +25,8 @@ CryptoStatus InfoList::Get(const InfoType& type, InfoValue& value) {
         return CryptoStatus::Ok;
     }
     if (!type.derive)
-        return type.kind == InfoKind::Key ? CryptoStatus::KeyInfoNotAvailable : CryptoStatus::InfoNotAvailable;
+        return type.kind == InfoKind::Key ? CryptoStatus::KeyInfoNotAvailable
+                                          : CryptoStatus::InfoNotAvailable;
     CRYPTO_TRY(type.derive(*this, value));
     return Add(type, value);
 }

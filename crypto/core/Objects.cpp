@@ -18,8 +18,9 @@ void Destroy(Object** object) {
 }
 
 template <typename Object>
-CryptoStatus CreateAndSet(CryptoStatus (*set)(Object*, const InfoType&, const InfoValue&), const InfoType& type,
-                          const InfoValue& parameter, std::unique_ptr<Object, HandleDelete>& handle) {
+CryptoStatus CreateAndSet(CryptoStatus (*set)(Object*, const InfoType&, const InfoValue&),
+                          const InfoType& type, const InfoValue& parameter,
+                          std::unique_ptr<Object, HandleDelete>& handle) {
     handle.reset();
     Object* object = nullptr;
     CRYPTO_TRY(Create(&object));
@@ -47,7 +48,8 @@ void CryptoDestroyKey(KeyObject** key) {
     Destroy(key);
 }
 
-CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoType& type, const InfoValue& parameter) {
+CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoType& type,
+                                    const InfoValue& parameter) {
     if (!IsValidHandle(object)) return CryptoStatus::BadAlgorithmObject;
     if (type.kind != InfoKind::Algorithm) return CryptoStatus::BadInfoType;
     if (!object->infos.IsEmpty()) return CryptoStatus::InfoAlreadyBound;

@@ -43,7 +43,8 @@ public:
     void Final(std::span<uint8_t, kDigestSize> digest) {
         static constexpr std::array<uint8_t, kBlockSize> kPadding{0x80};
         const std::array<uint8_t, 8> length = EncodeLength(m_running.length * 8);
-        const size_t zeros = (2 * kBlockSize - 1 - length.size() - m_running.length % kBlockSize) % kBlockSize;
+        const size_t zeros =
+            (2 * kBlockSize - 1 - length.size() - m_running.length % kBlockSize) % kBlockSize;
         Update(ByteView(kPadding).first(1 + zeros));
         Update(length);
         for (size_t i = 0; i < m_running.chain.size(); ++i)

@@ -72,7 +72,8 @@ void Sha256Core::Compress(State& state, const uint8_t* blocks, size_t count) {
             if (step < 16)
                 word = LoadBE32(blocks + 4 * step);
             else
-                word += SmallSigma0(w[(step - 15) % 16]) + w[(step - 7) % 16] + SmallSigma1(w[(step - 2) % 16]);
+                word +=
+                    SmallSigma0(w[(step - 15) % 16]) + w[(step - 7) % 16] + SmallSigma1(w[(step - 2) % 16]);
             const uint32_t t1 = h + word + kRoundConstants[step] + (g ^ (e & (f ^ g))) + BigSigma1(e);
             const uint32_t t2 = BigSigma0(a) + (b ^ ((a ^ b) & (b ^ c)));
             h = g;

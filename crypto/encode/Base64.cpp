@@ -90,11 +90,15 @@ private:
 
     // Whatever follows the first pad character of the last group is ignored.
     CryptoStatus DecodeFinal(const TransformCall& call) {
-        if (m_count == kGroupCharacters && ValuesBeforePad() >= 2) return DecodePending(ValuesBeforePad() - 1, call);
-        return std::exchange(m_count, 0) == kGroupCharacters ? CryptoStatus::BadData : CryptoStatus::BadLength;
+        if (m_count == kGroupCharacters && ValuesBeforePad() >= 2)
+            return DecodePending(ValuesBeforePad() - 1, call);
+        return std::exchange(m_count, 0) == kGroupCharacters ? CryptoStatus::BadData
+                                                             : CryptoStatus::BadLength;
     }
 
-    size_t ValuesBeforePad() const { return static_cast<size_t>(std::ranges::find(m_pending, kPad) - m_pending.begin()); }
+    size_t ValuesBeforePad() const {
+        return static_cast<size_t>(std::ranges::find(m_pending, kPad) - m_pending.begin());
+    }
 
     CryptoStatus DecodePending(size_t bytes, const TransformCall& call) {
         const ByteSpan output = call.output.subspan(call.written);

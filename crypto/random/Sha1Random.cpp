@@ -42,7 +42,8 @@ public:
             rest = CopyBytes(rest, ByteView(piece).first(std::min(piece.size(), rest.size())));
             AddBigEndian(xkey, piece, 1);
         }
-        return m_q.empty() || ReduceBelow(m_q, output) == BigNumStatus::Ok ? MethodStatus::Ok : MethodStatus::Failed;
+        return m_q.empty() || ReduceBelow(m_q, output) == BigNumStatus::Ok ? MethodStatus::Ok
+                                                                           : MethodStatus::Failed;
     }
 
 private:

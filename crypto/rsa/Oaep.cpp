@@ -40,7 +40,8 @@ Sha1::Digest HashLabel(const InfoValue& parameter) {
     return hash;
 }
 
-CryptoStatus Add(ByteSpan block, size_t messageLength, const InfoValue& parameter, const TransformCall& call) {
+CryptoStatus Add(ByteSpan block, size_t messageLength, const InfoValue& parameter,
+                 const TransformCall& call) {
     if (block.size() < kOverhead) return CryptoStatus::BadData;
     if (messageLength > block.size() - kOverhead) return CryptoStatus::BadLength;
     const ByteSpan padding = block.first(block.size() - messageLength);
@@ -152,7 +153,8 @@ CryptoStatus DecodeIdentifier(ResourceList& resources, InfoValue& value) {
     const AlgorithmIdentifier identifier = ReadAlgorithmIdentifier(ber);
     CRYPTO_TRY(BerStatusToCryptoStatus(ber.Status()));
     if (!ItemEquals(identifier.algorithm, oid::kRsaesOaep)) return CryptoStatus::InfoNotAvailable;
-    CRYPTO_TRY(BerStatusToCryptoStatus(ReadParameters(identifier.parameters, value.emplace<OaepParameters>())));
+    CRYPTO_TRY(
+        BerStatusToCryptoStatus(ReadParameters(identifier.parameters, value.emplace<OaepParameters>())));
     return StoreParameters(resources, value);
 }
 
@@ -160,7 +162,8 @@ CryptoStatus EncodeIdentifier(InfoList& infos, InfoValue& value) {
     OaepParameters parameters;
     CRYPTO_TRY(infos.GetAs(AlgInfoRSAOAEPPrivate, parameters));
     return DerWriter::Encode(infos.Resources(), value.emplace<ByteView>(), [&](DerWriter& der) {
-        WriteAlgorithmIdentifier(der, oid::kRsaesOaep, [&] { WriteParameters(der, parameters.encodingParameters); });
+        WriteAlgorithmIdentifier(der, oid::kRsaesOaep,
+                                 [&] { WriteParameters(der, parameters.encodingParameters); });
     });
 }
 

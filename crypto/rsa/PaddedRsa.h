@@ -7,7 +7,8 @@ namespace crypto {
 // A padding scheme. A null routine is a direction that the scheme does not serve.
 struct RsaPadding {
     // The message already ends the block; fills in what goes before it.
-    CryptoStatus (*add)(ByteSpan block, size_t messageLength, const InfoValue& parameter, const TransformCall& call);
+    CryptoStatus (*add)(ByteSpan block, size_t messageLength, const InfoValue& parameter,
+                        const TransformCall& call);
     // Finds the message in the block, which it may overwrite.
     CryptoStatus (*remove)(ByteSpan block, const InfoValue& parameter, ByteView& message);
 };

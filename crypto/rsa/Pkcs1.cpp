@@ -22,7 +22,8 @@ CryptoStatus AddSigning(ByteSpan block, size_t messageLength, const InfoValue&, 
     return CryptoStatus::Ok;
 }
 
-CryptoStatus AddEncrypting(ByteSpan block, size_t messageLength, const InfoValue&, const TransformCall& call) {
+CryptoStatus AddEncrypting(ByteSpan block, size_t messageLength, const InfoValue&,
+                           const TransformCall& call) {
     for (uint8_t& byte : Frame(block, messageLength, kEncryptingBlock)) {
         do {
             CRYPTO_TRY(CryptoGenerateRandomBytes(call.random, {&byte, 1}, call.cancel));
@@ -34,7 +35,9 @@ CryptoStatus AddEncrypting(ByteSpan block, size_t messageLength, const InfoValue
 template <uint8_t Type>
 CryptoStatus Remove(ByteSpan block, const InfoValue&, ByteView& message) {
     if (block[0] != 0 || block[1] != Type) return CryptoStatus::BadData;
-    const auto isFiller = [](uint8_t byte) { return Type == kSigningBlock ? byte == kSigningFiller : byte != 0; };
+    const auto isFiller = [](uint8_t byte) {
+        return Type == kSigningBlock ? byte == kSigningFiller : byte != 0;
+    };
     const auto separator = std::find_if_not(block.begin() + 2, block.end(), isFiller);
     if (separator == block.end() || *separator != 0) return CryptoStatus::BadData;
     message = {separator + 1, block.end()};

@@ -21,7 +21,8 @@ public:
         while (m_pendingLength + input.size() >= m_blockSize) {
             const size_t missing = m_blockSize - m_pendingLength;
             CopyBytes(PendingBlock().last(missing), input.first(missing));
-            CRYPTO_TRY(BigNumStatusToMethodStatus(TransformPending(call.output.subspan(call.written), call.cancel)));
+            CRYPTO_TRY(
+                BigNumStatusToMethodStatus(TransformPending(call.output.subspan(call.written), call.cancel)));
             call.written += m_blockSize;
             m_pendingLength = 0;
             input = input.subspan(missing);
@@ -108,8 +109,8 @@ private:
     // The private exponents never meet the caller's number, only a multiple that the caller cannot know.
     BigNumStatus Apply(const BigNum& x, BigNum& y, const CancelCallback* cancel) override {
         if (!m_pairIsFixed) {
-            CRYPTO_TRY(RsaBlindingPair(m_primes[0], m_primes[1], PendingBlock(), PublicExponent(), Modulus(), m_blind,
-                                       m_unblind));
+            CRYPTO_TRY(RsaBlindingPair(m_primes[0], m_primes[1], PendingBlock(), PublicExponent(), Modulus(),
+                                       m_blind, m_unblind));
         }
         BigNum blinded;
         BigNum raised;

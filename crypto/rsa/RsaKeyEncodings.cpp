@@ -50,8 +50,8 @@ CryptoStatus CountElements(ByteView content, size_t& count) {
 }
 
 // Joins the two primes that every key has with those of its otherPrimeInfos, and keeps the whole.
-CryptoStatus KeepWithOtherPrimes(ResourceList& resources, const RsaPrivateKeyCrt& first, ByteView otherPrimeInfos,
-                                 size_t otherPrimes, InfoValue& value) {
+CryptoStatus KeepWithOtherPrimes(ResourceList& resources, const RsaPrivateKeyCrt& first,
+                                 ByteView otherPrimeInfos, size_t otherPrimes, InfoValue& value) {
     const size_t count = 2 + otherPrimes;
     SecureArray<ByteView> primes;
     SecureArray<ByteView> exponents;
@@ -74,7 +74,8 @@ CryptoStatus KeepWithOtherPrimes(ResourceList& resources, const RsaPrivateKeyCrt
     }
     CRYPTO_TRY(StatusOf(ber));
 
-    RsaPrivateKey key{first.modulus, first.publicExponent, first.privateExponent, primes, exponents, coefficients};
+    RsaPrivateKey key{first.modulus, first.publicExponent, first.privateExponent, primes,
+                      exponents,     coefficients};
     CRYPTO_TRY(KeepRsaKey(resources, key));
     value = key;
     return CryptoStatus::Ok;
@@ -92,8 +93,8 @@ CryptoStatus DecodePrivateKey(ResourceList& resources, InfoValue& value) {
     ByteView otherPrimeInfos;
     ber.Inside(Tag::Sequence, [&] {
         version = ber.SmallInteger();
-        for (ByteView* integer : {&key.modulus, &key.publicExponent, &key.privateExponent, &key.prime1, &key.prime2,
-                                  &key.exponent1, &key.exponent2, &key.coefficient})
+        for (ByteView* integer : {&key.modulus, &key.publicExponent, &key.privateExponent, &key.prime1,
+                                  &key.prime2, &key.exponent1, &key.exponent2, &key.coefficient})
             *integer = ber.UnsignedInteger();
         otherPrimeInfos = ber.OptionalContent(Tag::Sequence);
     });
@@ -129,7 +130,9 @@ void WriteIntegers(DerWriter& der, std::initializer_list<ByteView> integers) {
 void WriteOtherPrimeInfos(DerWriter& der, const RsaPrivateKey& key) {
     der.Inside(Tag::Sequence, [&] {
         for (size_t i = 2; i < key.primes.size(); ++i)
-            der.Inside(Tag::Sequence, [&] { WriteIntegers(der, {key.primes[i], key.exponents[i], key.coefficients[i - 1]}); });
+            der.Inside(Tag::Sequence, [&] {
+                WriteIntegers(der, {key.primes[i], key.exponents[i], key.coefficients[i - 1]});
+            });
     });
 }
 
@@ -137,8 +140,8 @@ void WriteRsaPrivateKey(DerWriter& der, const RsaPrivateKey& key) {
     const bool multiPrime = key.primes.size() > 2;
     der.Inside(Tag::Sequence, [&] {
         der.SmallInteger(multiPrime ? kMultiPrimeVersion : kTwoPrimeVersion);
-        WriteIntegers(der, {key.modulus, key.publicExponent, key.privateExponent, key.primes[0], key.primes[1],
-                            key.exponents[0], key.exponents[1], key.coefficients[0]});
+        WriteIntegers(der, {key.modulus, key.publicExponent, key.privateExponent, key.primes[0],
+                            key.primes[1], key.exponents[0], key.exponents[1], key.coefficients[0]});
         if (multiPrime) WriteOtherPrimeInfos(der, key);
     });
 }

@@ -33,7 +33,8 @@ CryptoStatus StoreCrt(ResourceList& resources, InfoValue& value) {
     const ByteView primes[] = {crt->prime1, crt->prime2};
     const ByteView exponents[] = {crt->exponent1, crt->exponent2};
     const ByteView coefficients[] = {crt->coefficient};
-    RsaPrivateKey key{crt->modulus, crt->publicExponent, crt->privateExponent, primes, exponents, coefficients};
+    RsaPrivateKey key{crt->modulus, crt->publicExponent, crt->privateExponent,
+                      primes,       exponents,           coefficients};
     CRYPTO_TRY(KeepRsaKey(resources, key));
     value = key;
     return CryptoStatus::Ok;
@@ -65,8 +66,8 @@ CryptoStatus DeriveBlinding(InfoList& forms, InfoValue& value) {
     ByteSpan unblind;
     CRYPTO_TRY(forms.Resources().Allocate(key.modulus.size(), blind));
     CRYPTO_TRY(forms.Resources().Allocate(key.modulus.size(), unblind));
-    if (RsaPrecomputeBlinding(key.modulus, key.publicExponent, key.primes[0], key.primes[1], blind, unblind) !=
-        BigNumStatus::Ok)
+    if (RsaPrecomputeBlinding(key.modulus, key.publicExponent, key.primes[0], key.primes[1], blind,
+                              unblind) != BigNumStatus::Ok)
         return CryptoStatus::WrongKeyForm;
     value = RsaBlindingKey{key, blind, unblind};
     return CryptoStatus::Ok;
@@ -100,8 +101,10 @@ MethodStatus CheckRsaKey(ByteView modulus, ByteView publicExponent) {
     return modulus.empty() || publicExponent.empty() ? MethodStatus::BadData : MethodStatus::Ok;
 }
 
-constinit const InfoType KeyInfoRSAPrivate{.kind = InfoKind::Key, .store = Store<RsaPrivateKey>, .derive = Refuse};
-constinit const InfoType KeyInfoRSAPublic{.kind = InfoKind::Key, .store = Store<RsaPublicKey>, .derive = DerivePublic};
+constinit const InfoType KeyInfoRSAPrivate{
+    .kind = InfoKind::Key, .store = Store<RsaPrivateKey>, .derive = Refuse};
+constinit const InfoType KeyInfoRSAPublic{
+    .kind = InfoKind::Key, .store = Store<RsaPublicKey>, .derive = DerivePublic};
 constinit const InfoType KeyInfoRSABlinding{.kind = InfoKind::Key, .store = Refuse, .derive = DeriveBlinding};
 
 constinit const InfoType KeyInfoRSAPrivateCRT{

@@ -22,7 +22,8 @@ public:
     }
 
     CryptoStatus Final(const TransformCall& call) override {
-        if (m_count < m_threshold) return m_splitting ? CryptoStatus::ShareCountError : CryptoStatus::TooFewShares;
+        if (m_count < m_threshold)
+            return m_splitting ? CryptoStatus::ShareCountError : CryptoStatus::TooFewShares;
         if (!m_splitting) CRYPTO_TRY(WriteSecret(call));
         return Reset();
     }
@@ -49,7 +50,8 @@ private:
 
     CryptoStatus WriteShare(ByteView secret, const TransformCall& call) {
         if (m_count == 0) CRYPTO_TRY(BeginSplit(secret, call));
-        if (secret.data() != m_secret.data() || secret.size() != m_secret.size()) return CryptoStatus::BadData;
+        if (secret.data() != m_secret.data() || secret.size() != m_secret.size())
+            return CryptoStatus::BadData;
         call.written = secret.size() + 1;
         if (call.written > call.output.size()) return CryptoStatus::OutputTooSmall;
 
@@ -88,7 +90,8 @@ private:
 
 CryptoStatus StoreThreshold(ResourceList&, InfoValue& value) {
     const auto* threshold = std::get_if<Threshold>(&value);
-    const bool valid = threshold && threshold->shares >= kMinShareThreshold && threshold->shares <= kMaxShareCount;
+    const bool valid =
+        threshold && threshold->shares >= kMinShareThreshold && threshold->shares <= kMaxShareCount;
     return valid ? CryptoStatus::Ok : CryptoStatus::BadInfoParameter;
 }
 
