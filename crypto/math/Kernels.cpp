@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-// With a sanitizer's checks on every access, the unrolled code is slow to compile for no gain.
-#ifdef __SANITIZE_ADDRESS__
+// With a sanitizer's checks on every access, the unrolled code takes minutes to compile for no gain.
+// Clang builds only the fuzzers, which are always sanitised.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(__clang__)
 #define UNROLL_FULLY
 #else
 #define UNROLL_FULLY _Pragma("GCC unroll 64")
