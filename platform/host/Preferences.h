@@ -113,6 +113,3 @@ protected:
 // Never null.
 CUser* GetCurrentUser();
 bool CurrentUserIsAdminUser();
-
-bool MultiUserMode();
-int32_t GetNumberOfLoggedOnUsers();

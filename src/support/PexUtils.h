@@ -1,6 +1,8 @@
 // Small services that several parts of the component share. None keeps state.
 #pragma once
 
+#include <optional>
+
 #include "platform/host/Status.h"
 #include "platform/shared/TString.h"
 
@@ -18,9 +20,9 @@ Util::TString PaymentMethodsToText(int code);
 
 namespace PexUtils {
 
-// The one reader of the open company file's authorisation id. Without an open file it succeeds and
-// leaves `authId` as it is. Logs nothing and lets the host's exceptions pass.
-Util::Status ReadCompanyFileAuthId(Util::TString& authId);
+// The one reader of the open company file's authorisation id. Gives nothing without an open file.
+// Logs nothing and lets the host's exceptions pass.
+std::optional<Util::Status> ReadCompanyFileAuthId(Util::TString& authId);
 
 // The id, or the empty text. Never throws; a failure is logged under the name of the calling class.
 Util::TString GetCompanyFileAuthId(const char* caller = "PexUtils");

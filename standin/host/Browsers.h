@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host/Browser.h"
+#include "standin/host/Forms.h"
 
 namespace standin {
 
@@ -18,7 +19,8 @@ namespace standin {
 // after it has closed.
 class BrowserWindow {
 public:
-    enum Kind { kLegacy, kCommand, kChromium, kWidget };  // kCommand and kChromium: see Browsers::Launch.
+    // The command "zqw:browser" opens a kCommand window unless its argument "type" asks for kChromium.
+    enum Kind { kLegacy, kCommand, kChromium, kWidget };
     using Arguments = std::vector<std::pair<std::string, std::string>>;
 
     Kind kind = kLegacy;
@@ -36,12 +38,16 @@ public:
     bool fixedSize = false;
     uint32_t uiOptions = 0;
 
+    // A window as the arguments of a command describe it.
+    static BrowserWindow FromArguments(Kind kind, Arguments arguments);
+
     // Empty when absent. Names match without regard to case.
     std::string Argument(std::string_view name) const;
     // The decoded value of a key in the address's query.
     std::optional<std::string> Query(std::string_view key) const;
 
     bool IsOpen() const { return m_open; }
+    HWND Handle() { return &m_window; }
     // Raises an event in a legacy window's callback, and closes the window when that is the answer.
     // Without a callback, or once closed, the answer is to proceed.
     int64_t Raise(uint32_t event, const char* text = nullptr);
@@ -55,6 +61,9 @@ private:
     friend class ::ZQWebBrowser;
     friend class ::AppShellBrowserBuilder;
 
+    void Vanish();
+
+    HWND__ m_window;
     bool m_open = false;
     std::function<int64_t(uint32_t event, const char* text)> m_callback;
 };
@@ -68,6 +77,8 @@ struct ServedPage {
     ServedPage(const char* addressPart, Page page);
 };
 
+// Fault names: "ZQWebBrowser" for making one with std::nothrow, "ZQWebBrowser::StartBrowsing",
+// "AppShellBrowserBuilder::LaunchBrowser" and "zqw:browser".
 class Browsers {
 public:
     // Goes before every ServedPage and every earlier call. An empty page leaves the window blank.
@@ -78,10 +89,9 @@ public:
     // Throws when none has opened.
     BrowserWindow& Last() { return m_windows.at(m_windows.size() - 1); }
 
-    void Open(BrowserWindow window);
-    // What the command "zqw:browser" does. The window is kChromium when the argument "type" asks for it.
-    void Launch(BrowserWindow::Arguments arguments);
+    void Open(BrowserWindow window) { Run(Add(std::move(window))); }
 
+    // Closes what is open, and deletes the legacy browser objects.
     void Shutdown();
 
 private:
@@ -95,14 +105,12 @@ private:
         BrowserWindow& Window() { return opened ? *opened : planned; }
     };
 
+    BrowserWindow& Add(BrowserWindow window);
     void Run(BrowserWindow& window);
-    void DeleteClosedBrowsers();
 
     std::vector<std::pair<std::string, Page>> m_pages;
     std::deque<BrowserWindow> m_windows;
     std::map<const ZQWebBrowser*, Legacy> m_legacy;
-    int m_running = 0;  // Pages and callbacks under way.
-    friend class BrowserWindow;
 };
 
 }  // namespace standin

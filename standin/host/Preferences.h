@@ -82,8 +82,6 @@ struct CardSecurity final : CDynamicPrefs {
 struct Logon final : CUser {
     bool isOwner = true;
     bool isAdministrator = true;
-    bool multiUserMode = false;
-    int32_t loggedOnUsers = 1;
 
     bool IsOwner() const override { return isOwner; }
     CPersistentAggregateValueManager* GetUsersAVM() override;

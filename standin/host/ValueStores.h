@@ -13,7 +13,8 @@ public:
     using Values = std::map<std::string, _variant_t, std::less<>>;
 
     // Only a store with a name has anywhere to be saved to.
-    explicit ValueStore(std::string name = {}) : m_name(std::move(name)) {}
+    ValueStore() = default;
+    explicit ValueStore(std::string name) : m_name(std::move(name)) {}
 
     HRESULT GetValue(const char* name, VARIANT* value) const override;
     HRESULT SetValue(const char* name, const VARIANT& value) override;
