@@ -68,13 +68,13 @@ using ListType = ZqEnumerations::EdListTypeType;
 // The kind of a transaction, which is also the view that shows it.
 enum TViewType : int32_t {
     TVIEW_ANY = 0,
-    TVIEW_CHECK = 1,
     TVIEW_DEPOSIT = 2,
-    TVIEW_JOURNAL = 3,
+    TVIEW_CHECK = 3,
     TVIEW_INVOICE = 4,
     TVIEW_SALES_RECEIPT = 5,
     TVIEW_CREDIT_MEMO = 6,
     TVIEW_PAYMENT = 7,
+    TVIEW_JOURNAL = 8,
     TVIEW_CARD_REFUND = 13,
 };
 

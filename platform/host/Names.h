@@ -125,6 +125,7 @@ public:
     const char* GetMi() const;
     const char* GetLast() const;
     const char* GetEmail() const;
+    const char* GetEmailCC() const;
     const char* GetTel1() const;
     const char* GetNoteOrAccNum() const;
 
@@ -139,6 +140,8 @@ public:
     bool GetTaxable() const { return GetSalesTaxCode().IsTaxable(); }
     CCurrency GetCurrency() const;
     CPayMeth GetPreferredPaymentMethod() const;
+    // How the customer may pay a payment link; 0 leaves it to the company's option.
+    int32_t GetPaymentMethodsCode() const;
 
     // Never null; lasts until the name next changes.
     CAttributeContainer* GetAttributeContainer() const;
