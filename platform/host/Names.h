@@ -96,6 +96,7 @@ enum class NameType { kCustomer = 0, kVendor = 1, kEmployee = 2, kOther = 3 };
 // What the user has asked for in the form that edits a name.
 struct CNameEditStateType {
     bool saveCardOnline = false;
+    bool reportCancelledSave = false;
 };
 
 // A customer, a job of a customer, or another name. The functor of a setter is the listener that makes

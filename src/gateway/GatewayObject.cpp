@@ -12,6 +12,16 @@ std::optional<int32_t> ReadProperty(IGatewayProperties& object, GatewayNumberGet
     return number;
 }
 
+HRESULT WriteProperty(IGatewayProperties& object, GatewayTextSetter put, std::string_view text) {
+    return (object.*put)(_bstr_t(text).Get());
+}
+
+void WriteExpiry(IGatewayProperties& object, const DateType32& expiry) {
+    object.put_ExpirationDay(expiry.GetDay());
+    object.put_ExpirationMonth(expiry.GetMonth());
+    object.put_ExpirationYear(expiry.GetYear());
+}
+
 HRESULT PrepareForPage(IGatewayProperties& object) {
     HRESULT result = object.put_PageTransaction(&object);
     if (SUCCEEDED(result)) result = object.put_ResultSuccess(0);

@@ -8,3 +8,11 @@ HRESULT TryCreateComponent(const CLSID& classId, ComPtr<IUnknown>& component);
 
 // The same, but a failure throws _com_error.
 ComPtr<IUnknown> CreateComponentByClsid(const CLSID& classId);
+
+// The same for one interface; empty after any failure.
+template <class Interface>
+ComPtr<Interface> CreateComponent(const CLSID& classId) {
+    ComPtr<IUnknown> component;
+    TryCreateComponent(classId, component);
+    return component.As<Interface>();
+}
