@@ -54,6 +54,7 @@ public:
     friend bool operator==(const TString& a, const char* b) { return a.view() == b; }
     friend bool operator==(const TString& a, const std::string& b) { return a.view() == b; }
     friend bool operator==(const TString& a, std::string_view b) { return a.view() == b; }
+    friend bool operator<(const TString& a, const TString& b) { return a.view() < b.view(); }
 
     void TStringAssign(const TString& other);
     void TStringAssignCString(const char* text);
