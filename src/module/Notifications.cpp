@@ -1,5 +1,7 @@
 #include "src/module/Notifications.h"
 
+#include <new>
+
 ZQ_DEFINE_NOTIFICATION(CNotifyPaymentsIdentitySetup);
 ZQ_DEFINE_NOTIFICATION(CNotifyZqmsHunting);
 
@@ -7,6 +9,14 @@ CNotifyPaymentsIdentitySetup::~CNotifyPaymentsIdentitySetup() = default;
 
 void CNotifyPaymentsIdentitySetup::NotifyAll() const {
     CNotify<CNotifyPaymentsIdentitySetup>::NotifyAll(this);
+}
+
+void PaymentsIdentitySetupSequencedAppMsg::Queue(const char* eventText) {
+    new (std::nothrow) PaymentsIdentitySetupSequencedAppMsg(eventText);  // The host deletes it.
+}
+
+void PaymentsIdentitySetupSequencedAppMsg::Run() {
+    CNotifyPaymentsIdentitySetup(m_eventText).NotifyAll();
 }
 
 CNotifyZqmsHunting::~CNotifyZqmsHunting() = default;

@@ -26,6 +26,20 @@ private:
     Util::TString m_eventText;
 };
 
+// Sends a CNotifyPaymentsIdentitySetup once the present form action has finished.
+class PaymentsIdentitySetupSequencedAppMsg final : public SequencedAppMsg {
+public:
+    // Queues nothing when memory is exhausted.
+    static void Queue(const char* eventText);
+
+    void Run() override;
+
+private:
+    explicit PaymentsIdentitySetupSequencedAppMsg(const char* eventText) : m_eventText(eventText) {}
+
+    Util::TString m_eventText;
+};
+
 // The reminders about online payments that wait to be downloaded must be refreshed.
 class ZQ_EXPORT CNotifyZqmsHunting {
 public:

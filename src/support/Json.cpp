@@ -49,3 +49,13 @@ bool GetJsonPathValue(const JsonTree& tree, const std::string& path, std::string
     if (node) value = node->data();
     return node.has_value();
 }
+
+void PutJsonPathValue(JsonTree& tree, const std::string& path, const std::string& value) {
+    tree.Root().put(path, value);
+}
+
+std::string WriteJsonText(const JsonTree& tree) {
+    std::ostringstream stream;
+    boost::property_tree::write_json(stream, tree.Root(), false);
+    return stream.str();
+}

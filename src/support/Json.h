@@ -1,4 +1,4 @@
-// Reading JSON. The parser is compiled here alone, so that its users need none of its headers.
+// Reading and writing JSON. The parser is compiled here alone, so that its users need none of its headers.
 #pragma once
 
 #include <boost/property_tree/ptree_fwd.hpp>
@@ -30,3 +30,8 @@ HRESULT ParseJsonText(JsonTree& tree, std::string_view text);
 
 // The text of the node at a dotted path. Without such a node, false, and `value` stays as it is.
 bool GetJsonPathValue(const JsonTree& tree, const std::string& path, std::string& value);
+void PutJsonPathValue(JsonTree& tree, const std::string& path, const std::string& value);
+
+// The compact form, members in the order in which they were put. Every value is a string, "/" is
+// escaped, and a line feed ends the text.
+std::string WriteJsonText(const JsonTree& tree);
