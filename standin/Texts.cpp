@@ -17,6 +17,11 @@ bool LessIgnoringCase::operator()(std::string_view a, std::string_view b) const 
                                         [](char x, char y) { return LowerCase(x) < LowerCase(y); });
 }
 
+char* CopyCut(std::string_view text, std::span<char> buffer) {
+    buffer[text.copy(buffer.data(), buffer.size() - 1)] = '\0';
+    return buffer.data();
+}
+
 std::string Printf(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct LessIgnoringCase {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
 };
+
+// Copies as much as fits beside the NUL, and returns the buffer.
+char* CopyCut(std::string_view text, std::span<char> buffer);
 
 std::string Printf(const char* format, ...) ZQ_PRINTF(1, 2);
 std::string VPrintf(const char* format, va_list arguments) ZQ_PRINTF(1, 0);

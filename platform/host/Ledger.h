@@ -177,6 +177,7 @@ public:
     HRESULT SetCustomer(const CName& customer, CBFunctor0 origin = {});
     // While set, a change of the customer's record is the transaction's own doing and does not reload it.
     void SetIsUpdatingCustomer(bool updating);
+    bool IsUpdatingCustomer() const;
     void AdviseCustomerChanged(CBFunctor0 listener);
     void UnadviseCustomerChanged(CBFunctor0 listener);
 
@@ -289,9 +290,6 @@ protected:
     using CTransaction::CTransaction;
     ~CARCreditCardRefund() override;
 };
-
-// Notes in the audit trail that a customer's card was used.
-void AuditTrailSave_TransactionCreditCardNumber(const char* customerName, const char* maskedNumber);
 
 // What a list of transactions is to hold.
 struct TCritType {

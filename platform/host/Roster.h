@@ -96,10 +96,13 @@ protected:
 private:
     friend struct EdListAccess;
 
+    HRESULT Commit();
+
     ListType m_listType;
     RecNum m_recNum;
     std::shared_ptr<EdListRow> m_own;
     const CAbstractEdListElement* m_preChangeCopy = nullptr;
+    bool m_lockedAsNew = false;
 };
 
 // The element in its stored state, as an object of its list's class; null when there is none.

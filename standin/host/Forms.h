@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/Filters.h"
 #include "platform/host/Forms.h"
 #include "platform/shared/FOBinder.h"
 
@@ -42,6 +43,7 @@ struct FormObjTag {
     int refreshes = 0;
     TableTag table;
     std::unique_ptr<FOBinderVoidStar> binder;
+    std::vector<std::unique_ptr<CFilter>> filters;
 
     // As the user's entry does: through the binder.
     template <class Value>

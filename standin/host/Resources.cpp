@@ -3,13 +3,16 @@
 #include <string_view>
 
 #include "standin/Faults.h"
+#include "standin/Texts.h"
 #include "standin/windows/Loader.h"
 
 namespace {
 
 // The texts of the host's main module that the component reads.
 constexpr StringResource kHostStrings[] = {
-    {600, 3, "VOID: "},
+    {600, 3, "VOID: "},   {4300, 2, "Deposit"},         {4300, 3, "Check"},
+    {4300, 4, "Invoice"}, {4300, 5, "Sales Receipt"},   {4300, 6, "Credit Memo"},
+    {4300, 7, "Payment"}, {4300, 8, "General Journal"}, {4300, 13, "Credit Card Refund"},
 };
 
 const char* FindText(HINSTANCE module, int16_t table, int16_t id) {
@@ -39,8 +42,7 @@ HINSTANCE GetZQWinInstance() {
 
 char* GetIndStringC(std::span<char> buffer, HINSTANCE module, int16_t table, int16_t id) {
     const char* found = FindText(module, table, id);
-    buffer[std::string_view(found ? found : "").copy(buffer.data(), buffer.size() - 1)] = '\0';
-    return buffer.data();
+    return standin::CopyCut(found ? found : "", buffer);
 }
 
 Util::ResourceManager& Util::GetResourceManager() {
