@@ -18,6 +18,7 @@ protected:
         const char* uri;
     };
 
+    using ZQCommand::ZQCommand;
     // Takes its texts from the command definition of that name.
     explicit DataCommand(const char* name);
     explicit DataCommand(WebOnly command) : ZQCommand(command.uri, "", "") {}

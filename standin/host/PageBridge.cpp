@@ -25,6 +25,7 @@ template <class... Arguments>
 HRESULT Deliver(const char* method, Arguments... arguments) {
     if (Fails(method)) return E_FAIL;
     PageBridge& bridge = The<PageBridge>();
+    if (!bridge.keepsDeliveries) return S_OK;
     bridge.deliveries.push_back({method, {}, bridge.browserInstance, bridge.featureName});
     (bridge.deliveries.back().texts.push_back(Text(arguments)), ...);
     return S_OK;

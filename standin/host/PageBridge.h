@@ -26,6 +26,8 @@ struct PageBridge {
     std::string browserInstance;
     std::string featureName;
 
+    // False for benchmarks and fuzzers, whose list would grow without end.
+    bool keepsDeliveries = true;
     // When false, no page takes a transaction change.
     bool pageIsListening = true;
     // Versions of the interfaces that the installed bridge is too old for.

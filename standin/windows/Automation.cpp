@@ -47,7 +47,12 @@ UINT SysStringLen(BSTR text) {
     return text ? *PrefixOf(text) / sizeof(WCHAR) : 0;
 }
 
-_bstr_t::_bstr_t(std::string_view narrow) : _bstr_t(Widen(narrow)) {}
+// The host's code page has one byte to a character, so the text is converted straight into its place.
+_bstr_t::_bstr_t(std::string_view narrow) : m_text(SysAllocStringLen(nullptr, static_cast<UINT>(narrow.size()))) {
+    if (!m_text) throw _com_error(E_OUTOFMEMORY);
+    const int length = static_cast<int>(narrow.size());
+    if (length > 0) MultiByteToWideChar(CP_ACP, 0, narrow.data(), length, m_text, length);
+}
 
 _bstr_t::_bstr_t(std::u16string_view wide)
     : m_text(SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()))) {

@@ -38,8 +38,10 @@ void JsonRows::Append(std::string_view row) {
     m_text += row;
 }
 
-void JsonRows::Prepend(const JsonRows& rows) {
-    if (!rows.IsEmpty()) m_text.insert(0, IsEmpty() ? rows.m_text : rows.m_text + ',');
+void JsonRows::Prepend(JsonRows rows) {
+    if (rows.IsEmpty()) return;
+    if (!IsEmpty()) rows.Append(m_text);
+    m_text.swap(rows.m_text);
 }
 
 Util::TString JsonArrayReply(std::string_view name, JsonRows rows) {

@@ -36,7 +36,7 @@ public:
 
     void Append(const JsonObject& row) { Append(row.ToText()); }
     void Append(std::string_view row);
-    void Prepend(const JsonRows& rows);
+    void Prepend(JsonRows rows);
 
     bool IsEmpty() const { return m_text.empty(); }
 

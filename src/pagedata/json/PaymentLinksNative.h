@@ -11,7 +11,7 @@ namespace PaymentLinksNative {
 // `json` is {"name":...,"email":...}. A failure leaves no customer behind.
 HRESULT CreateCustomerJson(Util::TString& reply, const Util::TString& json);
 // A negative start means the first customer, a count of -1 all of them.
-HRESULT GetAllZQCustomerNamesJson(Util::TString& reply, int& total, int start, int count);
+HRESULT GetAllZQCustomerNamesJson(Util::TString& reply, int start, int count);
 HRESULT GetZQCustomersInfo(Util::TString& reply, const Util::TString& customerName);
 // `json` is {"CustomerListIds":[...]}. An id that names no customer is left out.
 HRESULT GetCustomerInfoByListIds(Util::TString& reply, const Util::TString& json);

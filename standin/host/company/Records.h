@@ -207,6 +207,13 @@ struct Transaction {
     bool hasCheckRefund = false;
     std::vector<CardJournalEntry> journalEntries;
 
+    // What only the host's queries tell: of a payment, of a check drawn on `account`, and of an invoice.
+    bool cleared = false;
+    RecNum expenseAccount = 0;
+    bool eInvoiced = false;
+    DateType32 dueDate;
+    bool paid = false;
+
     RefundedCharge refunded;
     Attributes attributes;
 
