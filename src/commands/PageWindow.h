@@ -16,7 +16,7 @@ enum class PageWindowId : int32_t {
     kTerminalDownload = 32672,
 };
 
-using PageCallback = int64_t (*)(uint32_t event, char* text, ZQWebBrowser* browser);
+using PageCallback = int64_t (*)(uint32_t event, const char* text, ZQWebBrowser* browser);
 
 // Opens a further window on every call. E_FAIL when it does not open. The callback may be null.
 HRESULT OpenPageWindow(PageWindowId id, PageCallback callback, const Util::TString& url);

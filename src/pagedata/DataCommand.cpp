@@ -62,8 +62,12 @@ HRESULT PageChannel::Open(const Setup& setup, const CArguments& arguments,
     }
 }
 
-IPageBridgeTool& PageChannel::Tool() const { return Required(m_tool); }
-IPageBridgeClient& PageChannel::Client() const { return Required(m_client); }
+IPageBridgeTool& PageChannel::Tool() const {
+    return Required(m_tool);
+}
+IPageBridgeClient& PageChannel::Client() const {
+    return Required(m_client);
+}
 
 void PageChannel::PassFeatureName() const {
     const _bstr_t name(TextArgument(m_arguments, "FeatureName", kDefaultFeatureName).view());

@@ -32,22 +32,24 @@ void ReleaseLockOfWindow(void* reference) {
 
 int64_t CloseRecordDepositsAndFeesBrowserCallback(uint32_t event, const char*, ZQWebBrowser* browser) {
     if (event == BrowserEvent::kClosing &&
-        ZQ_VERIFY_AS(gpFeesNavigator.Is(browser), "(gpFeesNavigator!= NULL) && (gpFeesNavigator == pBrowser)")) {
+        ZQ_VERIFY_AS(gpFeesNavigator.Is(browser),
+                     "(gpFeesNavigator!= NULL) && (gpFeesNavigator == pBrowser)")) {
         ReleaseLockOfWindow(gpFeesNavigator.Close());
         CreditCardPayment::SetReconWndForMerchantService(nullptr);
     }
     return BrowserAnswer::kProceed;
 }
 
-CEF_BROWSER_RETURN_CODE CloseRecordDepositsAndFeesBrowserCallbackCEF(CEF_BROWSER_EVENT_CODE event, std::string&,
-                                                                     AppShellBrowser* browser) {
+CEF_BROWSER_RETURN_CODE CloseRecordDepositsAndFeesBrowserCallbackCEF(CEF_BROWSER_EVENT_CODE event,
+                                                                     std::string&, AppShellBrowser* browser) {
     try {
         if (event == CEF_BROWSER_EVENT_CODE::kClosed) {
             ReleaseLockOfWindow(browser->GetRefCon());
             EndTransactionSubscription();
         }
     } catch (const std::exception& error) {
-        ZQ_LOG_INFO("Exception on Close Browser event %s ", *error.what() ? error.what() : "Unknown exception");
+        ZQ_LOG_INFO("Exception on Close Browser event %s ",
+                    *error.what() ? error.what() : "Unknown exception");
     }
     return CEF_BROWSER_RETURN_CODE::kProceed;
 }
@@ -58,7 +60,8 @@ bool RedirectsToActivation() {
     int16_t status = PaafStatus::kNone;
     PaymentServicesCDS::QueryPaafStatus(hasPaaf, status);
     if (status != PaafStatus::kNotEnabled && status != PaafStatus::kEnabled) return false;
-    const char* command = status == PaafStatus::kNotEnabled ? "zqw:zqpaaf_not_enabled" : "zqw:Zq_RevpmtsActPaaf";
+    const char* command =
+        status == PaafStatus::kNotEnabled ? "zqw:zqpaaf_not_enabled" : "zqw:Zq_RevpmtsActPaaf";
     ExecuteCommandInCurrentContext(CCommandAndArgs(Format("%s?ipdprioritycode=paafservdepmen", command)));
     return true;
 }
@@ -75,7 +78,8 @@ bool BringsOnlinePaymentsForward() {
 bool MayReconcile() {
     return IsLaunchApproved(ProgramFeature::kCardProcessing) &&
            HasRights(UserFeature::kChecks, {UserAction::kCreate, UserAction::kPrint}) &&
-           HasRights(UserFeature::kDeposits, {UserAction::kCreate, UserAction::kPrint}) && HasAccountListRights();
+           HasRights(UserFeature::kDeposits, {UserAction::kCreate, UserAction::kPrint}) &&
+           HasAccountListRights();
 }
 
 bool SignIn() {
@@ -86,7 +90,8 @@ bool SignIn() {
 
 bool UsesChromium() {
     const bool chromium = CreditCardPayment::CanLaunchCEF("isReconEnabledForCEF");
-    const TString usage = Format("Feature=PaymentsIE2CEF, Message=Dravik CanLaunchCEF=%s", chromium ? "true" : "false");
+    const TString usage =
+        Format("Feature=PaymentsIE2CEF, Message=Dravik CanLaunchCEF=%s", chromium ? "true" : "false");
     TrackUsageEvent(UsageEvent::kPayments, usage.c_str());
     ZQ_LOG_INFO("Checking if Dravik can launch in CEF");
     return chromium;
@@ -164,10 +169,12 @@ bool CRecordDepositsAndFeesCommand::CheckForAndCreateBankAccount() const {
     constexpr int16_t kTitleText = 9;
     constexpr int16_t kOfferText = 216;
     CAccnt account;
-    EdListViewIter(GetAccntListPtr(), EdListViewIter::kBankAccounts, EdListViewIter::kActiveOnly).First(account);
+    EdListViewIter(GetAccntListPtr(), EdListViewIter::kBankAccounts, EdListViewIter::kActiveOnly)
+        .First(account);
     if (account.IsValid()) return true;
 
-    const int answer = MessageContextContainer(ZQ_HERE).YesNoMsgO(GetZQWinInstance(), kHostTable, kTitleText, kOfferText);
+    const int answer =
+        MessageContextContainer(ZQ_HERE).YesNoMsgO(GetZQWinInstance(), kHostTable, kTitleText, kOfferText);
     return answer == MessageContextContainer::kYes && EdListSetupItem(GetAccntListPtr(), account) &&
            account.GetType() == AccountType::kBank;
 }

@@ -26,14 +26,17 @@ bool IsOnPage(const EInvoiceRequest& request, int32_t recNum, int32_t written) {
            (request.maxRecords == EInvoiceRequest::kUnbounded || written < request.maxRecords);
 }
 
-TString ReplyDate(const TString& column) { return DateToString(StringToDate(column.c_str()), kFourDigitYear); }
+TString ReplyDate(const TString& column) {
+    return DateToString(StringToDate(column.c_str()), kFourDigitYear);
+}
 
 // Reads the columns from the customer's on.
 void ReadDetails(ColumnReader& columns, const TString& voidMarker, EInvoiceRow& row) {
     row.customerId = columns.Int();
     const TString nameInQuery = columns.Text();
     const CName customer(static_cast<RecNum>(row.customerId));
-    row.customerName = EscapeJsonValue(customer.IsValid() ? QualifiedName(customer).view() : nameInQuery.view());
+    row.customerName =
+        EscapeJsonValue(customer.IsValid() ? QualifiedName(customer).view() : nameInQuery.view());
     row.amount = columns.Text();
     columns.Skip();  // The open balance.
     const TString memo = columns.Text();
@@ -73,9 +76,9 @@ HRESULT ReadEInvoices(const EInvoiceRequest& request, const char* logPrefix, EIn
         summary.lastRecNumber = row.recNum;
         return true;
     };
-    const QueryOutcome outcome = ReadCannedRows(
-        "GetEinvoicedTransactionsForRecon",
-        {{"paramEInvoiceStartDate", FormatIsoDate(start)}, {"paramEInvoiceEndDate", FormatIsoDate(request.end)}},
-        readRow);
+    const QueryOutcome outcome = ReadCannedRows("GetEinvoicedTransactionsForRecon",
+                                                {{"paramEInvoiceStartDate", FormatIsoDate(start)},
+                                                 {"paramEInvoiceEndDate", FormatIsoDate(request.end)}},
+                                                readRow);
     return outcome == QueryOutcome::kDone ? result : E_FAIL;
 }

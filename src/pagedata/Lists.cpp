@@ -18,7 +18,8 @@ std::string CreationMilliseconds(const CAbstractEdListElement& element) {
 std::optional<TString> ExportableIdOfName(const TString& name) {
     CName customer;
     uint32_t id = 0;
-    if (customer.StringToItem(name.c_str()) != 1 || customer.GetExportableID(id).Failed()) return std::nullopt;
+    if (customer.StringToItem(name.c_str()) != 1 || customer.GetExportableID(id).Failed())
+        return std::nullopt;
     // The pages and the host's commands read it as a signed number.
     return Format("%d", static_cast<int32_t>(id));
 }

@@ -49,11 +49,11 @@ void SetUpPaymentQuery(VorqWrapper& query, const PaymentPass& pass) {
         query.SetSelect(field);
     query.SetSorting(Field::kTxnDate, Vorq::SortDir::kAscending);
 
-    const auto inAccount =
-        query.SetStatement(Field::kLineAccount, SelectOp::kEqual, pass.account);
+    const auto inAccount = query.SetStatement(Field::kLineAccount, SelectOp::kEqual, pass.account);
     const auto byCard = query.SetStatement(Field::kLineCardRecord, SelectOp::kEqual, Field::kCardRecord);
-    const auto ofPass = query.SetStatement(
-        Field::kLineClearedStatus, pass.cleared ? SelectOp::kEqual : SelectOp::kNotEqual, Vorq::kClearedStatus);
+    const auto ofPass =
+        query.SetStatement(Field::kLineClearedStatus, pass.cleared ? SelectOp::kEqual : SelectOp::kNotEqual,
+                           Vorq::kClearedStatus);
     const auto since = query.SetStatement(Field::kLineDate, SelectOp::kAtLeast, pass.from);
     query.SetStatement(query.SetStatement(inAccount, SelectOp::kAnd, byCard), SelectOp::kAnd,
                        query.SetStatement(ofPass, SelectOp::kAnd, since));
@@ -100,17 +100,20 @@ private:
     std::optional<Vorq::Statement> m_condition;
 };
 
-constexpr MemoQuery::Source kChecks = {TVIEW_CHECK, Field::kCheckLineDate, Field::kCheckLineTxnRecNum,
-                                       Field::kCheckLineAmount, Field::kCheckLineMemo, Field::kCheckDate};
-constexpr MemoQuery::Source kDeposits = {TVIEW_DEPOSIT, Field::kDepositLineDate, Field::kDepositLineTxnRecNum,
-                                         Field::kDepositLineAmount, Field::kDepositLineMemo, Field::kDepositDate};
+constexpr MemoQuery::Source kChecks = {
+    TVIEW_CHECK,           Field::kCheckLineDate, Field::kCheckLineTxnRecNum, Field::kCheckLineAmount,
+    Field::kCheckLineMemo, Field::kCheckDate};
+constexpr MemoQuery::Source kDeposits = {
+    TVIEW_DEPOSIT,           Field::kDepositLineDate, Field::kDepositLineTxnRecNum, Field::kDepositLineAmount,
+    Field::kDepositLineMemo, Field::kDepositDate};
 
 }  // namespace
 
 HRESULT ExtendClearedPass(PaymentPass& pass, const TString& oldestUncleared) {
     if (!pass.cleared) return S_OK;
     DateType32 oldest = pass.from;
-    const HRESULT result = oldestUncleared.IsEmpty() ? S_OK : ConvertStringToDateType(oldestUncleared, oldest);
+    const HRESULT result =
+        oldestUncleared.IsEmpty() ? S_OK : ConvertStringToDateType(oldestUncleared, oldest);
     pass.from = DateSub(SUCCEEDED(result) ? std::min(pass.from, oldest) : pass.from, 1);
     return result;
 }
@@ -144,13 +147,13 @@ PaymentsRead ReadPayments(const PaymentPass& pass, const DateType32& end, const 
             write(row);
         return true;
     };
-    const QueryOutcome outcome =
-        ReadCannedRows(pass.cleared ? "GetReconPaymentDataForClearedTxn" : "GetReconPaymentDataForUnclearedTxn",
-                       {{"paramUndepositedAccountId", Format("%u", pass.account)},
-                        {"paramClearedType", Format("%u", Vorq::kClearedStatus)},
-                        {"paramTransactionDate", FormatIsoDate(pass.from)},
-                        {"paramTransactionEndDate", FormatIsoDate(end)}},
-                       readRow);
+    const QueryOutcome outcome = ReadCannedRows(
+        pass.cleared ? "GetReconPaymentDataForClearedTxn" : "GetReconPaymentDataForUnclearedTxn",
+        {{"paramUndepositedAccountId", Format("%u", pass.account)},
+         {"paramClearedType", Format("%u", Vorq::kClearedStatus)},
+         {"paramTransactionDate", FormatIsoDate(pass.from)},
+         {"paramTransactionEndDate", FormatIsoDate(end)}},
+        readRow);
     return {outcome, oldest.Text()};
 }
 
@@ -163,7 +166,8 @@ PaymentsRead ReadFirstGenerationPayments(const PaymentPass& pass,
     OldestUncleared oldest(pass);
     for (bool more = query.First(); more; more = query.Next()) {
         oldest.See(query.GetDateType(kDate));
-        PaymentRow row{.merchantAccount = query.GetString(kMerchant), .serviceTxnId = query.GetString(kClientId)};
+        PaymentRow row{.merchantAccount = query.GetString(kMerchant),
+                       .serviceTxnId = query.GetString(kClientId)};
         const PaymentKey key{query.GetTransPtrType(kRecNum), query.GetTransPtrType(kLineRecNum),
                              query.GetInt(kCreationTime)};
         if (!Identify(key, "", row)) continue;
@@ -171,8 +175,8 @@ PaymentsRead ReadFirstGenerationPayments(const PaymentPass& pass,
             ZQ_LOG_ERROR(
                 "Unexpected empty payment txn data element encountered - merchAccnt#=%s, CTI=%s, "
                 "clrStatus=%s, txnID=%s, lineTxnId=%s",
-                row.merchantAccount.c_str(), row.serviceTxnId.c_str(), pass.ClearedStatus(), row.txnId.c_str(),
-                row.lineId.c_str());
+                row.merchantAccount.c_str(), row.serviceTxnId.c_str(), pass.ClearedStatus(),
+                row.txnId.c_str(), row.lineId.c_str());
         else
             write(row);
     }

@@ -69,14 +69,18 @@ bool ZQReconNotifyTransChangeHandler::Send(const CNotifyDataTransChanged& change
 
 }  // namespace
 
-void EndTransactionSubscription() { gReconTxnChangeHandler.reset(); }
+void EndTransactionSubscription() {
+    gReconTxnChangeHandler.reset();
+}
 
 CSubscribeToTransactionNotifications::CSubscribeToTransactionNotifications()
     : DataCommand(WebOnly{"zqw:subscribe_to_transaction_notifications"}) {
     EndTransactionSubscription();
 }
 
-CSubscribeToTransactionNotifications::~CSubscribeToTransactionNotifications() { EndTransactionSubscription(); }
+CSubscribeToTransactionNotifications::~CSubscribeToTransactionNotifications() {
+    EndTransactionSubscription();
+}
 
 HRESULT CSubscribeToTransactionNotifications::Run(const CArguments& arguments) const {
     if (!TextArgument(arguments, "Subscribe").Equals("Y", Util::kIgnoreCase)) {

@@ -44,7 +44,8 @@ TString ViewName(TViewType view) {
 }
 
 // The pages look for the elements under these very spellings.
-TString ModifiedTxnXml(const CTransaction& transaction, const TransTag& tag, const ModifiedTxnExtras& extras) {
+TString ModifiedTxnXml(const CTransaction& transaction, const TransTag& tag,
+                       const ModifiedTxnExtras& extras) {
     const RecNum recNum = transaction.GetRecordNumber();
     const int32_t created = transaction.GetCreationTime();
     const TString paymentTxnId = TxnIdOrEmpty(recNum, created);
@@ -53,7 +54,8 @@ TString ModifiedTxnXml(const CTransaction& transaction, const TransTag& tag, con
         targets += Format("<PayementTargID>%s</PayementTargID>",
                           TxnIdOrEmpty(target.GetRecordNumber(), created).c_str());
     return Format(
-        "<ModifiedTxn><View>%s</View><TxnID>%s</TxnID><Name>%s</Name><RecNum>%u</RecNum><TransNum>%u</TransNum>"
+        "<ModifiedTxn><View>%s</View><TxnID>%s</TxnID><Name>%s</Name><RecNum>%u</RecNum><TransNum>%u</"
+        "TransNum>"
         "<DocNum>%s</DocNum><Amount>%s</Amount><FundedTxnID>%s</FundedTxnID><PaymentTxnID>%s</PaymentTxnID>"
         "<PayementTargIDInfo>%s</PayementTargIDInfo></ModifiedTxn>",
         extras.view.c_str(), FormatTxnId(static_cast<int32_t>(recNum), created).c_str(),

@@ -10,9 +10,15 @@ namespace {
 
 // The texts of the host's main module that the component reads.
 constexpr StringResource kHostStrings[] = {
-    {600, 3, "VOID: "},   {4300, 2, "Deposit"},         {4300, 3, "Check"},
-    {4300, 4, "Invoice"}, {4300, 5, "Sales Receipt"},   {4300, 6, "Credit Memo"},
-    {4300, 7, "Payment"}, {4300, 8, "General Journal"}, {4300, 13, "Credit Card Refund"},
+    {600, 3, "VOID: "},
+    {4300, 2, "Deposit"},
+    {4300, 3, "Check"},
+    {4300, 4, "Invoice"},
+    {4300, 5, "Sales Receipt"},
+    {4300, 6, "Credit Memo"},
+    {4300, 7, "Payment"},
+    {4300, 8, "General Journal"},
+    {4300, 13, "Credit Card Refund"},
     {1600, 1014, "The bank account %s was not found."},
     {1600, 1015, "The expense account %s was not found."},
     {4900, 9, "No Bank Account"},

@@ -48,7 +48,8 @@ UINT SysStringLen(BSTR text) {
 }
 
 // The host's code page has one byte to a character, so the text is converted straight into its place.
-_bstr_t::_bstr_t(std::string_view narrow) : m_text(SysAllocStringLen(nullptr, static_cast<UINT>(narrow.size()))) {
+_bstr_t::_bstr_t(std::string_view narrow)
+    : m_text(SysAllocStringLen(nullptr, static_cast<UINT>(narrow.size()))) {
     if (!m_text) throw _com_error(E_OUTOFMEMORY);
     const int length = static_cast<int>(narrow.size());
     if (length > 0) MultiByteToWideChar(CP_ACP, 0, narrow.data(), length, m_text, length);

@@ -79,13 +79,16 @@ int Convert(const From* text, int length, To* out, int capacity,
             void (*append)(std::basic_string<To>&, char32_t)) {
     if (!text) return 0;
     std::basic_string_view<From> rest(text, length < 0 ? std::char_traits<From>::length(text) + 1 : length);
-    std::basic_string<To> converted;
-    while (!rest.empty())
-        append(converted, take(rest));
-    const int size = static_cast<int>(converted.size());
-    if (capacity == 0) return size;
-    if (size > capacity) return 0;
-    std::copy(converted.begin(), converted.end(), out);
+    std::basic_string<To> units;  // Of one character.
+    int size = 0;
+    while (!rest.empty()) {
+        units.clear();
+        append(units, take(rest));
+        const int end = size + static_cast<int>(units.size());
+        if (capacity != 0 && end > capacity) return 0;
+        if (capacity != 0) std::copy(units.begin(), units.end(), out + size);
+        size = end;
+    }
     return size;
 }
 

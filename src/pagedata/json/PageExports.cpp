@@ -33,43 +33,64 @@ char* TrackedReply(const char* exportName, const char* browserInstanceId, Write 
 }  // namespace
 
 char* GetAllZQCustomerNames(const char* browserInstanceId, int startPos, int count) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetAllZQCustomerNames(reply, {startPos, count}); });
+    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) {
+        PaymentsObject::GetAllZQCustomerNames(reply, {startPos, count});
+    });
 }
 
 char* GetAllZQCustomersData(const char* browserInstanceId, int startPos, int count) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetAllZQCustomersData(reply, {startPos, count}); });
+    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) {
+        PaymentsObject::GetAllZQCustomersData(reply, {startPos, count});
+    });
 }
 
 char* GetZQCustomersData(const char* customerFullName, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetZQCustomersData(reply, customerFullName); });
+    return TrackedReply(__func__, browserInstanceId,
+                        [&](TString& reply) { PaymentsObject::GetZQCustomersData(reply, customerFullName); });
 }
 
 char* GetZQTransactionIDForRecNum(const char* recNum, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetZQTransactionIDForRecNum(recNum, reply); });
+    return TrackedReply(__func__, browserInstanceId,
+                        [&](TString& reply) { PaymentsObject::GetZQTransactionIDForRecNum(recNum, reply); });
 }
 
-char* GetEInvoicedTransactionsForRecon(const char* startDate, const char* endDate, int startingRecNum, int maxRecords, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetEInvoicedTransactionsForRecon(startDate, endDate, startingRecNum, maxRecords, reply); });
+char* GetEInvoicedTransactionsForRecon(const char* startDate, const char* endDate, int startingRecNum,
+                                       int maxRecords, const char* browserInstanceId) {
+    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) {
+        PaymentsObject::GetEInvoicedTransactionsForRecon(startDate, endDate, startingRecNum, maxRecords,
+                                                         reply);
+    });
 }
 
-char* GetReconBatchDataFromZanquill(const char* startDate, const char* endDate, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetReconBatchDataFromZanquill(startDate, endDate, reply); });
+char* GetReconBatchDataFromZanquill(const char* startDate, const char* endDate,
+                                    const char* browserInstanceId) {
+    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) {
+        PaymentsObject::GetReconBatchDataFromZanquill(startDate, endDate, reply);
+    });
 }
 
 char* GetReconFeeDataFromZanquill(const char* startDate, const char* endDate, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetReconFeeDataFromZanquill(startDate, endDate, reply); });
+    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) {
+        PaymentsObject::GetReconFeeDataFromZanquill(startDate, endDate, reply);
+    });
 }
 
-char* GetReconPaymentDataFromZanquill(const char* clearedStartDate, const char* unclearedStartDate, const char* endDate, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::GetReconPaymentDataFromZanquill(clearedStartDate, unclearedStartDate, endDate, reply); });
+char* GetReconPaymentDataFromZanquill(const char* clearedStartDate, const char* unclearedStartDate,
+                                      const char* endDate, const char* browserInstanceId) {
+    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) {
+        PaymentsObject::GetReconPaymentDataFromZanquill(clearedStartDate, unclearedStartDate, endDate, reply);
+    });
 }
 
 char* SearchZQCustomersName(const char* query, int limit, bool includeJobs, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::SearchZQCustomersName(reply, query, limit, includeJobs); });
+    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) {
+        PaymentsObject::SearchZQCustomersName(reply, query, limit, includeJobs);
+    });
 }
 
 char* SearchZQLineItemName(const char* query, int limit, const char* browserInstanceId) {
-    return TrackedReply(__func__, browserInstanceId, [&](TString& reply) { PaymentsObject::SearchZQLineItemName(reply, query, limit); });
+    return TrackedReply(__func__, browserInstanceId,
+                        [&](TString& reply) { PaymentsObject::SearchZQLineItemName(reply, query, limit); });
 }
 
 char* CreateCustomer(const char* json) {
@@ -77,7 +98,9 @@ char* CreateCustomer(const char* json) {
 }
 
 char* GetAllCustomerNamesInBatch(int startPos, int count) {
-    return Reply(__func__, [&](TString& reply) { PaymentLinksNative::GetAllZQCustomerNamesJson(reply, startPos, count); });
+    return Reply(__func__, [&](TString& reply) {
+        PaymentLinksNative::GetAllZQCustomerNamesJson(reply, startPos, count);
+    });
 }
 
 char* GetCompanyPaymentOptions() {
@@ -85,15 +108,19 @@ char* GetCompanyPaymentOptions() {
 }
 
 char* GetCustomerInfo(const char* customerName) {
-    return Reply(__func__, [&](TString& reply) { PaymentLinksNative::GetZQCustomersInfo(reply, customerName); });
+    return Reply(__func__,
+                 [&](TString& reply) { PaymentLinksNative::GetZQCustomersInfo(reply, customerName); });
 }
 
 char* GetCustomerInfoByIds(const char* json) {
-    return Reply(__func__, [&](TString& reply) { PaymentLinksNative::GetCustomerInfoByListIds(reply, json); });
+    return Reply(__func__,
+                 [&](TString& reply) { PaymentLinksNative::GetCustomerInfoByListIds(reply, json); });
 }
 
 char* SearchCustomerName(const char* query, int limit, bool includeJobs) {
-    return Reply(__func__, [&](TString& reply) { PaymentLinksNative::SearchCustomersName(reply, query, limit, includeJobs); });
+    return Reply(__func__, [&](TString& reply) {
+        PaymentLinksNative::SearchCustomersName(reply, query, limit, includeJobs);
+    });
 }
 
 char* TrackPaymentLink() {

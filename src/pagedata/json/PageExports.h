@@ -14,8 +14,9 @@ ZQ_EXPORT char* GetAllZQCustomerNames(const char* browserInstanceId, int startPo
 ZQ_EXPORT char* GetAllZQCustomersData(const char* browserInstanceId, int startPos, int count);
 ZQ_EXPORT char* GetZQCustomersData(const char* customerFullName, const char* browserInstanceId);
 ZQ_EXPORT char* GetZQTransactionIDForRecNum(const char* recNum, const char* browserInstanceId);
-ZQ_EXPORT char* GetEInvoicedTransactionsForRecon(const char* startDate, const char* endDate, int startingRecNum,
-                                                 int maxRecords, const char* browserInstanceId);
+ZQ_EXPORT char* GetEInvoicedTransactionsForRecon(const char* startDate, const char* endDate,
+                                                 int startingRecNum, int maxRecords,
+                                                 const char* browserInstanceId);
 ZQ_EXPORT char* GetReconBatchDataFromZanquill(const char* startDate, const char* endDate,
                                               const char* browserInstanceId);
 ZQ_EXPORT char* GetReconFeeDataFromZanquill(const char* startDate, const char* endDate,

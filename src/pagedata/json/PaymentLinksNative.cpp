@@ -25,7 +25,9 @@ namespace {
 // Persisted, as "day/month/year".
 constexpr const char* kLastLinkPreference = "LAST_PAYMENT_LINK_SENT_DATE";
 
-void LogErrorCode(const char* code) { ZQ_LOG_ERROR("PLINK: Payment link errorcode=%s", code); }
+void LogErrorCode(const char* code) {
+    ZQ_LOG_ERROR("PLINK: Payment link errorcode=%s", code);
+}
 
 HRESULT SetErrorResponse(JsonObject& reply, const char* code, HRESULT result = E_FAIL) {
     reply.Text("status", "error").Text("errorcode", code);
@@ -33,7 +35,9 @@ HRESULT SetErrorResponse(JsonObject& reply, const char* code, HRESULT result = E
     return result;
 }
 
-void Trace(const char* step, const char* member) { ZQ_LOG_TRACE("PLINK::%s PaymentLinksNative::%s", step, member); }
+void Trace(const char* step, const char* member) {
+    ZQ_LOG_TRACE("PLINK::%s PaymentLinksNative::%s", step, member);
+}
 
 using ReplyWriter = std::function<HRESULT(JsonObject&)>;
 
@@ -57,18 +61,20 @@ HRESULT Answer(const char* member, TString& reply, const ReplyWriter& write) {
     return result;
 }
 
-JsonObject NameRow(const QualifiedName& name) { return JsonObject().Text("displayName", name.view()); }
+JsonObject NameRow(const QualifiedName& name) {
+    return JsonObject().Text("displayName", name.view());
+}
 
 JsonObject& BuildCustomerInfoJson(JsonObject& reply, const CName& customer) {
     const int32_t methods = customer.GetPaymentMethodsCode();
-    return reply.Object("CustomerInfo",
-                        NameRow(QualifiedName(customer))
-                            .Text("emailId", customer.GetEmail())
-                            .Text("emailIdCC", customer.GetEmailCC())
-                            .Number("customerID", static_cast<int32_t>(customer.GetRecNum()))
-                            .Text("customerListId", ListId(customer))
-                            .Text("paymentOptions",
-                                  methods == 0 ? CompanyPaymentOptions() : PaymentMethodsToText(methods)));
+    return reply.Object(
+        "CustomerInfo",
+        NameRow(QualifiedName(customer))
+            .Text("emailId", customer.GetEmail())
+            .Text("emailIdCC", customer.GetEmailCC())
+            .Number("customerID", static_cast<int32_t>(customer.GetRecNum()))
+            .Text("customerListId", ListId(customer))
+            .Text("paymentOptions", methods == 0 ? CompanyPaymentOptions() : PaymentMethodsToText(methods)));
 }
 
 HRESULT SetCustomerResponse(JsonObject& reply, const CName& customer) {
@@ -85,7 +91,8 @@ HRESULT FillAndSave(CName& customer, const std::string& name, const std::string&
     constexpr size_t kMaxEmailLength = 1023;
     HRESULT result = customer.SetName(name.c_str());
     if (SUCCEEDED(result)) result = customer.SetType(NameType::kCustomer);
-    if (SUCCEEDED(result) && !email.empty()) result = customer.SetEmail(email.substr(0, kMaxEmailLength).c_str());
+    if (SUCCEEDED(result) && !email.empty())
+        result = customer.SetEmail(email.substr(0, kMaxEmailLength).c_str());
     if (SUCCEEDED(result)) result = customer.Validate();
     if (FAILED(result)) return result;
 
@@ -116,7 +123,8 @@ HRESULT CreateFromInput(const JsonTree& input, JsonObject& reply) {
     const HRESULT result = AddCustomer(name, email, added);
     if (SUCCEEDED(result)) return SetCustomerResponse(reply, CName(added));
     const bool duplicate = result == kDuplicateElementName;
-    return SetErrorResponse(reply, duplicate ? "ERROR_DUPLICATE_NAME" : "ERROR_CUSTOMER_CREATION_FAILED", result);
+    return SetErrorResponse(reply, duplicate ? "ERROR_DUPLICATE_NAME" : "ERROR_CUSTOMER_CREATION_FAILED",
+                            result);
 }
 
 // 0 when the id is malformed or names nothing.
@@ -217,7 +225,8 @@ HRESULT GetCustomerInfoByListIds(TString& reply, const TString& json) {
         // Without the key this throws, and the page gets the reply for an exception.
         for (const auto& [key, id] : input.Root().get_child("CustomerListIds")) {
             int32_t created = 0;
-            const CName cust(GetInternalRecNumFromListID(id.data(), EdListTypeToList(ListType::kNames), created));
+            const CName cust(
+                GetInternalRecNumFromListID(id.data(), EdListTypeToList(ListType::kNames), created));
             if (cust.GetRecNum() == 0 || !ZQ_VERIFY(cust.IsValid())) continue;
             JsonObject row;
             if (cust.GetTimeStamp() == created)
@@ -240,8 +249,9 @@ HRESULT SearchCustomersName(TString& reply, const TString& query, int limit, boo
 
 TString CompanyPaymentOptions() {
     const PrefsTag* preferences = PrefGetPrefHandle();
-    return PaymentMethodsToText(preferences ? MapPaymentMethodsCode(preferences->GetEInvoiceCompanyPaymentOption())
-                                            : PaymentMethodsCode::kDisabled);
+    return PaymentMethodsToText(preferences
+                                    ? MapPaymentMethodsCode(preferences->GetEInvoiceCompanyPaymentOption())
+                                    : PaymentMethodsCode::kDisabled);
 }
 
 HRESULT SetLastPaymentLinkSentDate() {
@@ -252,7 +262,8 @@ HRESULT SetLastPaymentLinkSentDate() {
 
 DateType32 GetLastPaymentLinkSentDate() {
     TString stored;
-    if (DBPreferences::GetCompanyDBPreference(kLastLinkPreference, stored).Failed() || stored.IsEmpty()) return {};
+    if (DBPreferences::GetCompanyDBPreference(kLastLinkPreference, stored).Failed() || stored.IsEmpty())
+        return {};
 
     std::string_view text = stored;
     const auto day = static_cast<int>(TakeField(text, 2, "/").value_or(0));

@@ -21,12 +21,16 @@ JsonObject CustomerRecord(const CName& customer, bool withListId) {
 // Empty for a page without customers.
 TString CustomerPage(const PageRequest& page, JsonObject (*makeRow)(const CName&)) {
     JsonRows rows;
-    const PageSummary summary = ReadPage<CName>(CustomerView(EdListViewIter::kAll), page,
-                                                [&](const CName& customer) { rows.Append(makeRow(customer)); });
+    const PageSummary summary =
+        ReadPage<CName>(CustomerView(EdListViewIter::kAll), page,
+                        [&](const CName& customer) { rows.Append(makeRow(customer)); });
     if (rows.IsEmpty()) return {};
     JsonObject counts;
     WritePageSummary(counts, summary);
-    return JsonObject().Array("CustomerQueryRs", std::move(rows)).Array("ResponseSummary", JsonRows(counts)).ToText();
+    return JsonObject()
+        .Array("CustomerQueryRs", std::move(rows))
+        .Array("ResponseSummary", JsonRows(counts))
+        .ToText();
 }
 
 // Logs what a search makes of its arguments; false when there is nothing to look for.
@@ -45,9 +49,9 @@ HRESULT LogIfEmpty(const TString& reply, const char* subject, const char* reason
 }  // namespace
 
 void PaymentsObject::SetTrackingLog(const char* exportName, const TString& browserInstanceId) {
-    const TString usage =
-        Format("Feature=PaymentsIE2CEF, Method=" ZQ_PAYMENTS_OBJECT "%s Message=Log ZQBrowserInstanceId for %s",
-               exportName, browserInstanceId.c_str());
+    const TString usage = Format("Feature=PaymentsIE2CEF, Method=" ZQ_PAYMENTS_OBJECT
+                                 "%s Message=Log ZQBrowserInstanceId for %s",
+                                 exportName, browserInstanceId.c_str());
     TrackUsageEvent(UsageEvent::kPayments, usage.c_str());
     ZQ_LOG_INFO("Log ZQBrowserInstanceId for " ZQ_PAYMENTS_OBJECT "%s", exportName);
 }
@@ -61,8 +65,10 @@ HRESULT PaymentsObject::GetAllZQCustomerNames(TString& reply, const PageRequest&
 }
 
 HRESULT PaymentsObject::GetAllZQCustomersData(TString& reply, const PageRequest& page) {
-    reply = CustomerPage(page, [](const CName& customer) { return CustomerRecord(customer, /*withListId=*/false); });
-    return LogIfEmpty(reply, "GetAllZQCustomersData all customers data", "Requested All Customers Data not found");
+    reply = CustomerPage(
+        page, [](const CName& customer) { return CustomerRecord(customer, /*withListId=*/false); });
+    return LogIfEmpty(reply, "GetAllZQCustomersData all customers data",
+                      "Requested All Customers Data not found");
 }
 
 HRESULT PaymentsObject::GetZQCustomersData(TString& reply, const TString& fullName) {

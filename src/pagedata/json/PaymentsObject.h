@@ -16,7 +16,8 @@ public:
     static HRESULT GetAllZQCustomersData(TString& reply, const PageRequest& page);
     static HRESULT GetZQCustomersData(TString& reply, const TString& fullName);
 
-    static HRESULT SearchZQCustomersName(TString& reply, const TString& query, int32_t limit, bool includeJobs);
+    static HRESULT SearchZQCustomersName(TString& reply, const TString& query, int32_t limit,
+                                         bool includeJobs);
     static HRESULT SearchZQLineItemName(TString& reply, const TString& query, int32_t limit);
 
     // When only the cleared pass fails, the reply still holds the uncleared payments.
@@ -27,7 +28,8 @@ public:
 
     // The last element of the reply's array is a summary, unless the result is a failure.
     static HRESULT GetEInvoicedTransactionsForRecon(const TString& start, const TString& end,
-                                                    int32_t startingRecNum, int32_t maxRecords, TString& reply);
+                                                    int32_t startingRecNum, int32_t maxRecords,
+                                                    TString& reply);
     // Always replies with the status "success"; the values are empty for an unknown record.
     static HRESULT GetZQTransactionIDForRecNum(const TString& recNum, TString& reply);
 };

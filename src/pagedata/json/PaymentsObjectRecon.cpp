@@ -28,17 +28,18 @@ bool ReadPaymentDate(const TString& text, const char* argument, DateType32& date
 HRESULT CreateJsonDataForPayment(PaymentPass pass, const DateType32& end, JsonRows& rows,
                                  TString& oldestUncleared) {
     const HRESULT extended = ExtendClearedPass(pass, oldestUncleared);
-    const PaymentsRead read = ReadPayments(pass, end, {kPaymentsPrefix, kTxnIdPrefix}, [&](const PaymentRow& row) {
-        rows.Append(JsonObject()
-                        .Text("MerchantAccountNumber", row.merchantAccount)
-                        .Text("TxnID", row.serviceTxnId)
-                        .Text("ClearedStatus", pass.ClearedStatus())
-                        .Text("PaymentTxnID", row.txnId)
-                        .Text("PaymentTxnLineID", row.lineId)
-                        .Number("CustomerID", row.customerId)
-                        .EscapedText("CustomerName", row.customerName)
-                        .Text("Amount", row.amount));
-    });
+    const PaymentsRead read =
+        ReadPayments(pass, end, {kPaymentsPrefix, kTxnIdPrefix}, [&](const PaymentRow& row) {
+            rows.Append(JsonObject()
+                            .Text("MerchantAccountNumber", row.merchantAccount)
+                            .Text("TxnID", row.serviceTxnId)
+                            .Text("ClearedStatus", pass.ClearedStatus())
+                            .Text("PaymentTxnID", row.txnId)
+                            .Text("PaymentTxnLineID", row.lineId)
+                            .Number("CustomerID", row.customerId)
+                            .EscapedText("CustomerName", row.customerName)
+                            .Text("Amount", row.amount));
+        });
     if (read.outcome == QueryOutcome::kFailed)
         ZQ_LOG_SEVERE("%sNextGen Recon Get Payments txn to be deposited Vorq Query Failed.", kPaymentsPrefix);
     oldestUncleared = read.oldestUncleared;
@@ -157,11 +158,13 @@ HRESULT PaymentsObject::GetReconPaymentDataFromZanquill(const TString& clearedSt
     return result;
 }
 
-HRESULT PaymentsObject::GetReconFeeDataFromZanquill(const TString& start, const TString& end, TString& reply) {
+HRESULT PaymentsObject::GetReconFeeDataFromZanquill(const TString& start, const TString& end,
+                                                    TString& reply) {
     return WriteMemos(kFees, start, end, reply);
 }
 
-HRESULT PaymentsObject::GetReconBatchDataFromZanquill(const TString& start, const TString& end, TString& reply) {
+HRESULT PaymentsObject::GetReconBatchDataFromZanquill(const TString& start, const TString& end,
+                                                      TString& reply) {
     return WriteMemos(kBatches, start, end, reply);
 }
 

@@ -24,7 +24,9 @@ struct CustomerSearch {
     }
 
     static TString Row(const CName& customer) {
-        return JsonObject().EscapedText("displayName", EscapeJsonValue(QualifiedName(customer).view())).ToText();
+        return JsonObject()
+            .EscapedText("displayName", EscapeJsonValue(QualifiedName(customer).view()))
+            .ToText();
     }
 
     bool includeJobs;

@@ -101,7 +101,8 @@ HRESULT CGetCustomerListCommand::Run(const CArguments& arguments) const {
         channel.PassBrowserInstance(/*note=*/nullptr);
         // Support staff know these log lines under the name of the e-invoice command.
         const PageRequest page = ReadPageRequest(arguments, "CGetEInvoicedTransactionsForRecon");
-        return DeliverList(channel, CustomerListDestination("Customer List Data"), BuildCustomerListXml(page));
+        return DeliverList(channel, CustomerListDestination("Customer List Data"),
+                           BuildCustomerListXml(page));
     });
 }
 
@@ -110,8 +111,9 @@ HRESULT CGetItemListCommand::Run(const CArguments& arguments) const {
                                                   .toolVersion = IPageBridgeTool::kWithItemList,
                                                   .clientVersion = IPageBridgeClient::kWithItemList,
                                                   .failure = "Unable to set SetItemListData interface - hr"};
-    static constexpr Destination kTo = {&IPageBridgeTool::SetItemListData, &IPageBridgeClient::SetItemListData,
-                                        "Item List Data", "Item List Data"};
+    static constexpr Destination kTo = {&IPageBridgeTool::SetItemListData,
+                                        &IPageBridgeClient::SetItemListData, "Item List Data",
+                                        "Item List Data"};
     return PageChannel::Open(kSetup, arguments, [&](const PageChannel& channel) {
         const PageRequest page = ReadPageRequest(arguments, kSetup.command);
         channel.PassFeatureName();
@@ -124,15 +126,17 @@ HRESULT CGetCustomerDataCommand::Run(const CArguments& arguments) const {
     static constexpr PageChannel::Setup kSetup = {.command = "CGetCustomerDataCommand",
                                                   .toolVersion = IPageBridgeTool::kWithCustomerData,
                                                   .failure = "Unable to set SetCustomerData interface - hr"};
-    static constexpr Destination kTo = {&IPageBridgeTool::SetCustomerData, &IPageBridgeClient::SetCustomerData,
-                                        "customer Data", "Customer Data"};
+    static constexpr Destination kTo = {&IPageBridgeTool::SetCustomerData,
+                                        &IPageBridgeClient::SetCustomerData, "customer Data",
+                                        "Customer Data"};
     return PageChannel::Open(kSetup, arguments, [&](const PageChannel& channel) {
         TString name;
         if (!ZQ_VERIFY_AS(arguments.GetString("CustomerName", name), "bVal")) return E_INVALIDARG;
         channel.PassFeatureName();
         channel.PassBrowserInstance();
         TString reply = BuildCustomerDataXml(name);
-        if (KillSwitchHelper::getInstance().IsFeatureKeyExistAndEnabled("PaymentsCEFConfig", "IsTaldorFixEnabled"))
+        if (KillSwitchHelper::getInstance().IsFeatureKeyExistAndEnabled("PaymentsCEFConfig",
+                                                                        "IsTaldorFixEnabled"))
             reply.TStringReplaceAll("\"", "&quot;", Util::kMatchCase);
         return DeliverList(channel, kTo, reply);
     });

@@ -11,7 +11,8 @@ using Util::TString;
 
 namespace {
 
-constexpr PageChannel::Setup kToolOnly = {.toolVersion = IPageBridgeTool::kIid, .clientVersion = std::nullopt};
+constexpr PageChannel::Setup kToolOnly = {.toolVersion = IPageBridgeTool::kIid,
+                                          .clientVersion = std::nullopt};
 
 // One run of a payment command, from its arguments to the three values that the page gets.
 class PaymentsRun {
@@ -22,9 +23,10 @@ public:
         const auto read = [&](const char* key, TString& text, DateType32& date) {
             return GetRequired(arguments, key, text) && SUCCEEDED(ConvertStringToDateType(text, date));
         };
-        m_argumentsValid = read("ReconClearedPaymentsStartDate", m_clearedText, m_dates.clearedStart) &&
-                           read("ReconUnclearedPaymentsStartDate", m_dateText, m_dates.unclearedStart) &&
-                           (generation == kFirst || read("ReconPaymentsEndDate", m_endText, m_dates.end.emplace()));
+        m_argumentsValid =
+            read("ReconClearedPaymentsStartDate", m_clearedText, m_dates.clearedStart) &&
+            read("ReconUnclearedPaymentsStartDate", m_dateText, m_dates.unclearedStart) &&
+            (generation == kFirst || read("ReconPaymentsEndDate", m_endText, m_dates.end.emplace()));
     }
 
     HRESULT Build() {
@@ -101,10 +103,12 @@ struct DateRangeCommand {
 
 HRESULT RunDateRange(const DateRangeCommand& command, const CArguments& arguments) {
     TString start, end;
-    const bool given = GetRequired(arguments, command.startKey, start) && GetRequired(arguments, command.endKey, end);
+    const bool given =
+        GetRequired(arguments, command.startKey, start) && GetRequired(arguments, command.endKey, end);
     return PageChannel::Open(command.setup, arguments, [&](const PageChannel& channel) {
         if (!given) return E_INVALIDARG;
-        ZQ_LOG_INFO("Executing %s - start date:%s  end date:%s", command.setup.command, start.c_str(), end.c_str());
+        ZQ_LOG_INFO("Executing %s - start date:%s  end date:%s", command.setup.command, start.c_str(),
+                    end.c_str());
         TString reply;
         if (const HRESULT result = command.build(start, end, reply); FAILED(result)) return result;
         channel.PassBrowserAndFeature();
@@ -118,7 +122,8 @@ bool ReadEInvoiceRequest(const CArguments& arguments, EInvoiceRequest& request) 
     bool allValid = true;
     const auto check = [&](const char* key, bool valid) {
         if (!valid)
-            ZQ_LOG_INFO("Invalid paramter %s for method   CGetEInvoicedTransactionsForRecon::Execute \n", key);
+            ZQ_LOG_INFO("Invalid paramter %s for method   CGetEInvoicedTransactionsForRecon::Execute \n",
+                        key);
         allValid &= valid;
     };
     const auto readDate = [&](const char* key, DateType32& date) {
@@ -204,19 +209,21 @@ HRESULT CGetReconMerchantAccountBatchData::Run(const CArguments& arguments) cons
 }
 
 HRESULT CGetEInvoicedTransactionsForRecon::Run(const CArguments& arguments) const {
-    constexpr PageChannel::Setup kSetup = {.command = "CGetEInvoicedTransactionsForRecon",
-                                           .toolVersion = IPageBridgeTool::kWithCustomerList,
-                                           .failure = "Error accessing PAGEBRIDGETOOLLib interface - hRetValue",
-                                           .asserts = true};
+    constexpr PageChannel::Setup kSetup = {
+        .command = "CGetEInvoicedTransactionsForRecon",
+        .toolVersion = IPageBridgeTool::kWithCustomerList,
+        .failure = "Error accessing PAGEBRIDGETOOLLib interface - hRetValue",
+        .asserts = true};
     EInvoiceRequest request;
     TString reply;
-    const HRESULT built =
-        ReadEInvoiceRequest(arguments, request) ? BuildEInvoicedTransactionsXml(request, reply) : E_INVALIDARG;
+    const HRESULT built = ReadEInvoiceRequest(arguments, request)
+                              ? BuildEInvoicedTransactionsXml(request, reply)
+                              : E_INVALIDARG;
     return PageChannel::Open(kSetup, arguments, [&](const PageChannel& channel) {
         if (FAILED(built)) return built;
         channel.PassBrowserAndFeature();
-        channel.Deliver(&IPageBridgeTool::SetEInvoicedTransactions, &IPageBridgeClient::SetEInvoicedTransactions,
-                        reply);
+        channel.Deliver(&IPageBridgeTool::SetEInvoicedTransactions,
+                        &IPageBridgeClient::SetEInvoicedTransactions, reply);
         return S_OK;
     });
 }

@@ -71,13 +71,15 @@ HRESULT CGetZQTransactionIDForRecNum::Run(const CArguments& arguments) const {
     if (info.outcome == TransactionInfo::kNotOpened) ZQ_LOG_INFO("%s", kNotOpened);
     if (info.outcome == TransactionInfo::kNoId) ZQ_LOG_INFO("Failed to GenerateZQSDKTxnID \n");
     const TString reply = Format(
-        "<TransactionInfo><RecNum>%s</RecNum><View>%s</View><TxnID>%s</TxnID><Amount>%s</Amount></TransactionInfo>",
+        "<TransactionInfo><RecNum>%s</RecNum><View>%s</View><TxnID>%s</TxnID><Amount>%s</Amount></"
+        "TransactionInfo>",
         XmlEscaped(recNum).c_str(), XmlEscaped(info.view).c_str(), info.txnId.c_str(), info.amount.c_str());
 
     return PageChannel::Open(kSetup, arguments, [&](const PageChannel& channel) {
         const auto deliver = [&] {
             channel.PassBrowserInstance();
-            channel.Deliver(&IPageBridgeTool::SetTransactionInfo, &IPageBridgeClient::SetTransactionInfo, reply);
+            channel.Deliver(&IPageBridgeTool::SetTransactionInfo, &IPageBridgeClient::SetTransactionInfo,
+                            reply);
         };
         deliver();
         if (FAILED(info.result)) return info.result;
@@ -129,7 +131,8 @@ HRESULT CUpdateOnlineCheckDetails::Run(const CArguments& arguments) const {
     result = StoreCheckDetails(*payment, arguments);
     if (FAILED(result) || !TextArgument(arguments, "ShowTxnForm", "Y").Equals("Y", Util::kIgnoreCase))
         return result;
-    return ExecuteCommandInCurrentContext(CCommandAndArgs(Format("zqw:recvpmts?MasterRecordNumber=%d", recNum)));
+    return ExecuteCommandInCurrentContext(
+        CCommandAndArgs(Format("zqw:recvpmts?MasterRecordNumber=%d", recNum)));
 }
 
 HRESULT CLaunchInvoiceForm::Run(const CArguments& arguments) const {

@@ -16,7 +16,9 @@ public:
 
     void Text(const char* name, std::string_view text) { m_builder.AddStringElement(name, text); }
     void Number(const char* name, int32_t number) { m_builder.AddIntElement(name, number); }
-    void Flag(const char* name, bool flag) { m_builder.AddBoolElement(name, flag ? VARIANT_TRUE : VARIANT_FALSE); }
+    void Flag(const char* name, bool flag) {
+        m_builder.AddBoolElement(name, flag ? VARIANT_TRUE : VARIANT_FALSE);
+    }
 
     template <class WriteChildren>
     void Element(const char* name, WriteChildren writeChildren) {
@@ -153,8 +155,8 @@ TString EInvoiceFragment(const EInvoiceRow& row) {
         "<CustomerName>%s</CustomerName><CustomerID>%d</CustomerID><InvoiceAmount>%s</InvoiceAmount>"
         "<RecNumber>%d</RecNumber><Memo>%s</Memo><IsVoid>%d</IsVoid><IsPaid>%d</IsPaid></EInvoice>",
         row.txnId.c_str(), row.createDate.c_str(), row.dueDate.c_str(),
-        XmlControlsBlanked(row.customerName).c_str(), row.customerId, XmlEscaped(row.amount).c_str(), row.recNum,
-        XmlControlsBlanked(row.memo).c_str(), row.isVoid, row.isPaid);
+        XmlControlsBlanked(row.customerName).c_str(), row.customerId, XmlEscaped(row.amount).c_str(),
+        row.recNum, XmlControlsBlanked(row.memo).c_str(), row.isVoid, row.isPaid);
 }
 
 }  // namespace
@@ -166,8 +168,9 @@ TString BuildCustomerNamesXml(const PageRequest& page) {
 }
 
 TString BuildCustomerListXml(const PageRequest& page) {
-    return CustomerPage(
-        page, [](XmlWriter& out, const CName& customer) { WriteCustomerRecord(out, customer, /*withListId=*/false); });
+    return CustomerPage(page, [](XmlWriter& out, const CName& customer) {
+        WriteCustomerRecord(out, customer, /*withListId=*/false);
+    });
 }
 
 TString BuildItemListXml(const PageRequest& page) {
@@ -189,7 +192,8 @@ HRESULT BuildReconPaymentsXml(const PaymentDates& dates, TString& reply, TString
         return E_FAIL;
     }
     XmlWriter out("ReceivePaymentQueryRs");
-    HRESULT result = WritePaymentPass(out, {account, false, dates.unclearedStart}, dates.end, oldestUncleared);
+    HRESULT result =
+        WritePaymentPass(out, {account, false, dates.unclearedStart}, dates.end, oldestUncleared);
     if (SUCCEEDED(result))
         result = WritePaymentPass(out, {account, true, dates.clearedStart}, dates.end, oldestUncleared);
     if (SUCCEEDED(result)) reply = out.Finish();
@@ -215,7 +219,8 @@ HRESULT GetReconFeeDataFromZanquill2(const TString& start, const TString& end, T
 HRESULT GetReconBatchDataFromZanquill(const TString& start, const TString& end, TString& reply) {
     DateType32 from, until;
     if (!ReadDate(start, from) || !ReadDate(end, until)) return E_INVALIDARG;
-    return MemoReply("BatchIdRs", "batch", std::bind_front(ReadDeposits, from, until), AddBatchQueryRetItem, reply);
+    return MemoReply("BatchIdRs", "batch", std::bind_front(ReadDeposits, from, until), AddBatchQueryRetItem,
+                     reply);
 }
 
 HRESULT BuildEInvoicedTransactionsXml(const EInvoiceRequest& request, TString& reply) {

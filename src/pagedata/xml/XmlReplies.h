@@ -21,13 +21,16 @@ struct PaymentDates {
     std::optional<DateType32> end;  // The first generation has none.
 };
 // `oldestUncleared` becomes the date of that payment, or empty, as soon as the uncleared ones are read.
-HRESULT BuildReconPaymentsXml(const PaymentDates& dates, Util::TString& reply, Util::TString& oldestUncleared);
+HRESULT BuildReconPaymentsXml(const PaymentDates& dates, Util::TString& reply,
+                              Util::TString& oldestUncleared);
 
 // Dates are "month/day/year". There is no reply unless some row has a memo. The first generation of the
 // fee reply holds the fees' ids only.
 HRESULT GetReconFeeDataFromZanquill(RecNum bankAccount, RecNum expenseAccount, const Util::TString& start,
-                       Util::TString& reply);
-HRESULT GetReconFeeDataFromZanquill2(const Util::TString& start, const Util::TString& end, Util::TString& reply);
-HRESULT GetReconBatchDataFromZanquill(const Util::TString& start, const Util::TString& end, Util::TString& reply);
+                                    Util::TString& reply);
+HRESULT GetReconFeeDataFromZanquill2(const Util::TString& start, const Util::TString& end,
+                                     Util::TString& reply);
+HRESULT GetReconBatchDataFromZanquill(const Util::TString& start, const Util::TString& end,
+                                      Util::TString& reply);
 
 HRESULT BuildEInvoicedTransactionsXml(const EInvoiceRequest& request, Util::TString& reply);

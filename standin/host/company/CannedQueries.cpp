@@ -120,7 +120,8 @@ Transactions Dated(const std::string& from, const std::string& until,
 
 Answer RowFor(Transactions transactions, void (*fill)(const Transaction&, Cells&)) {
     const size_t rows = transactions.size();
-    return {rows, [fill, found = std::move(transactions)](size_t row, Cells& cells) { fill(*found[row], cells); }};
+    return {rows,
+            [fill, found = std::move(transactions)](size_t row, Cells& cells) { fill(*found[row], cells); }};
 }
 
 // The last name that the customer had, also after it was deleted.
@@ -134,26 +135,29 @@ template <bool kCleared>
 Answer Payments(Parameters& parameters) {
     const std::string& account = parameters["paramUndepositedAccountId"];
     if (parameters["paramClearedType"] != std::to_string(Vorq::kClearedStatus)) return {};
-    Transactions found = Dated(
-        parameters["paramTransactionDate"], parameters["paramTransactionEndDate"], [&](const Transaction& payment) {
-            return payment.cleared == kCleared && !payment.nonPosting &&
-                   (payment.card || !payment.ePaymentTxnId.IsEmpty()) && std::to_string(payment.depositTo) == account;
-        });
+    Transactions found = Dated(parameters["paramTransactionDate"], parameters["paramTransactionEndDate"],
+                               [&](const Transaction& payment) {
+                                   return payment.cleared == kCleared && !payment.nonPosting &&
+                                          (payment.card || !payment.ePaymentTxnId.IsEmpty()) &&
+                                          std::to_string(payment.depositTo) == account;
+                               });
     const auto older = [](const Transaction* a, const Transaction* b) { return a->date < b->date; };
-    if (!std::is_sorted(found.begin(), found.end(), older)) std::stable_sort(found.begin(), found.end(), older);
+    if (!std::is_sorted(found.begin(), found.end(), older))
+        std::stable_sort(found.begin(), found.end(), older);
 
     return RowFor(std::move(found), [](const Transaction& payment, Cells& cells) {
         const bool byCard = payment.ePaymentTxnId.IsEmpty();
-        cells = {payment.date,
-                 payment.recNum,
-                 byCard ? payment.card->transactionId.view() : payment.ePaymentTxnId.view(),
-                 payment.creationTime,
-                 payment.targets.back(),
-                 payment.cleared,
-                 byCard ? payment.card->merchantNumber.view() : std::string_view(payment.merchantAccountNumber),
-                 payment.customer,
-                 CustomerOf(payment),
-                 payment.amount};
+        cells = {
+            payment.date,
+            payment.recNum,
+            byCard ? payment.card->transactionId.view() : payment.ePaymentTxnId.view(),
+            payment.creationTime,
+            payment.targets.back(),
+            payment.cleared,
+            byCard ? payment.card->merchantNumber.view() : std::string_view(payment.merchantAccountNumber),
+            payment.customer,
+            CustomerOf(payment),
+            payment.amount};
     });
 }
 

@@ -20,7 +20,9 @@ namespace {
 using Value = std::variant<std::monostate, int64_t, BalType, DateType32, std::string_view>;
 using Condition = std::function<bool(const Transaction&)>;
 
-bool IsNull(const Value& value) { return std::holds_alternative<std::monostate>(value); }
+bool IsNull(const Value& value) {
+    return std::holds_alternative<std::monostate>(value);
+}
 
 Value ValueOf(const Transaction& transaction, Field field) {
     const auto& card = transaction.card;
@@ -51,7 +53,8 @@ Value ValueOf(const Transaction& transaction, Field field) {
         case Field::kCardMerchantAccount: return card ? Value(card->merchantNumber.view()) : Value();
         case Field::kCheckLineBankAccount: return int64_t{transaction.account};
         case Field::kCheckLineExpenseAccount: return int64_t{transaction.expenseAccount};
-        case Field::kPayMethodType: return static_cast<int64_t>(CPayMeth(transaction.paymentMethod).GetType());
+        case Field::kPayMethodType:
+            return static_cast<int64_t>(CPayMeth(transaction.paymentMethod).GetType());
         case Field::kStoredCardNumber: break;
     }
     return {};
@@ -80,7 +83,8 @@ int64_t StoredCardNumbers() {
     const auto& customers = standin::The<standin::Company>().customers;
     int64_t count = 0;
     for (RecNum recNum = 1; recNum <= customers.Size(); ++recNum)
-        if (const standin::Customer* customer = customers.Find(recNum)) count += !customer->card.number.empty();
+        if (const standin::Customer* customer = customers.Find(recNum))
+            count += !customer->card.number.empty();
     return count;
 }
 
@@ -116,7 +120,8 @@ struct VorqWrapper::State {
         return Add([=](const Transaction& row) { return Holds(ValueOf(row, field), op, value); });
     }
     bool Selects(const Transaction& row) const {
-        return std::any_of(views.begin(), views.end(), [&](const TViewBitset& set) { return set.Has(row.type); }) &&
+        return std::any_of(views.begin(), views.end(),
+                           [&](const TViewBitset& set) { return set.Has(row.type); }) &&
                !row.nonPosting && (conditions.empty() || conditions.back()(row));
     }
 
@@ -147,11 +152,21 @@ struct VorqWrapper::State {
 VorqWrapper::VorqWrapper() : m_state(std::make_unique<State>()) {}
 VorqWrapper::~VorqWrapper() = default;
 
-void VorqWrapper::SetTrans(const TViewBitset& views) { m_state->views.push_back(views); }
-void VorqWrapper::SetTrans(Vorq::TransSet set) { SetTrans({ViewOf(set)}); }
-void VorqWrapper::SetSelect(Field field, Aggregation aggregation) { m_state->columns.push_back({field, aggregation}); }
-void VorqWrapper::SetSorting(Field field, Vorq::SortDir) { m_state->order = field; }
-void VorqWrapper::SetExistsMode(bool on) { m_state->existsMode = on; }
+void VorqWrapper::SetTrans(const TViewBitset& views) {
+    m_state->views.push_back(views);
+}
+void VorqWrapper::SetTrans(Vorq::TransSet set) {
+    SetTrans({ViewOf(set)});
+}
+void VorqWrapper::SetSelect(Field field, Aggregation aggregation) {
+    m_state->columns.push_back({field, aggregation});
+}
+void VorqWrapper::SetSorting(Field field, Vorq::SortDir) {
+    m_state->order = field;
+}
+void VorqWrapper::SetExistsMode(bool on) {
+    m_state->existsMode = on;
+}
 
 Vorq::Statement VorqWrapper::SetStatement(Field field, SelectOp op, uint32_t value) {
     return m_state->Compare(field, op, int64_t{value});
@@ -166,7 +181,8 @@ Vorq::Statement VorqWrapper::SetStatement(Field field, SelectOp op, const DateTy
 }
 
 Vorq::Statement VorqWrapper::SetStatement(Field field, SelectOp op, Field other) {
-    return m_state->Add([=](const Transaction& row) { return Holds(ValueOf(row, field), op, ValueOf(row, other)); });
+    return m_state->Add(
+        [=](const Transaction& row) { return Holds(ValueOf(row, field), op, ValueOf(row, other)); });
 }
 
 Vorq::Statement VorqWrapper::SetStatement(Field field, SelectOp op, const char* value) {
@@ -179,7 +195,9 @@ Vorq::Statement VorqWrapper::SetStatement(Field field, SelectOp op, const char* 
 }
 
 Vorq::Statement VorqWrapper::SetStatement(Vorq::Statement left, SelectOp op, Vorq::Statement right) {
-    const auto condition = [&](Vorq::Statement made) { return m_state->conditions.at(static_cast<size_t>(made)); };
+    const auto condition = [&](Vorq::Statement made) {
+        return m_state->conditions.at(static_cast<size_t>(made));
+    };
     return m_state->Add([op, first = condition(left), second = condition(right)](const Transaction& row) {
         return op == SelectOp::kAnd && first(row) && second(row);
     });
@@ -201,18 +219,34 @@ Util::Status VorqWrapper::DoQuery() {
     return {};
 }
 
-bool VorqWrapper::ResultExists() const { return m_state->RowCount() > 0; }
+bool VorqWrapper::ResultExists() const {
+    return m_state->RowCount() > 0;
+}
 
 bool VorqWrapper::First() {
     m_state->position = 0;
     return ResultExists();
 }
 
-bool VorqWrapper::Next() { return ++m_state->position < m_state->RowCount(); }
+bool VorqWrapper::Next() {
+    return ++m_state->position < m_state->RowCount();
+}
 
-bool VorqWrapper::HasValue(int column) const { return !IsNull(m_state->At(column)); }
-DateType32 VorqWrapper::GetDateType(int column) const { return m_state->As<DateType32>(column); }
-int32_t VorqWrapper::GetTransPtrType(int column) const { return GetInt(column); }
-int32_t VorqWrapper::GetInt(int column) const { return static_cast<int32_t>(m_state->As<int64_t>(column)); }
-BalType VorqWrapper::GetBalType(int column) const { return m_state->As<BalType>(column); }
-Util::TString VorqWrapper::GetString(int column) const { return m_state->As<std::string_view>(column); }
+bool VorqWrapper::HasValue(int column) const {
+    return !IsNull(m_state->At(column));
+}
+DateType32 VorqWrapper::GetDateType(int column) const {
+    return m_state->As<DateType32>(column);
+}
+int32_t VorqWrapper::GetTransPtrType(int column) const {
+    return GetInt(column);
+}
+int32_t VorqWrapper::GetInt(int column) const {
+    return static_cast<int32_t>(m_state->As<int64_t>(column));
+}
+BalType VorqWrapper::GetBalType(int column) const {
+    return m_state->As<BalType>(column);
+}
+Util::TString VorqWrapper::GetString(int column) const {
+    return m_state->As<std::string_view>(column);
+}
