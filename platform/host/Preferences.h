@@ -23,6 +23,9 @@ constexpr bool HasPaaf(int16_t status) {
 }
 }  // namespace PaafStatus
 
+// While this is 0, an activated account is still shown its alert bar.
+extern int32_t GcreditCardTransIsZero;
+
 class PrefsTag {
 public:
     static constexpr int kAddressLines = 5;

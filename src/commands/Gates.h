@@ -17,3 +17,6 @@ bool HasRights(int32_t feature, std::initializer_list<int32_t> actions);
 
 // Whether the user may view and change the chart of accounts.
 bool HasAccountListRights();
+
+// Whether the user may create, print and change received payments.
+bool MayManagePayments();

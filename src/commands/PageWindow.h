@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "platform/host/Browser.h"
+#include "platform/shared/TString.h"
 
 // The ids under which the host remembers each window's place.
-enum class PageWindowId : int32_t {
+enum class PageWindowId : uint32_t {
     kCheckScanning = 24112,
     kNewDepositsAndFees = 24240,
     kChecksLogin = 30849,
@@ -16,23 +17,20 @@ enum class PageWindowId : int32_t {
     kTerminalDownload = 32672,
 };
 
-using PageCallback = int64_t (*)(uint32_t event, const char* text, ZQWebBrowser* browser);
-
 // Opens a further window on every call. E_FAIL when it does not open. The callback may be null.
-HRESULT OpenPageWindow(PageWindowId id, PageCallback callback, const Util::TString& url);
+HRESULT OpenPageWindow(PageWindowId id, BrowserCallback callback, const Util::TString& url);
 
 // Remembers the window of a page that may be open only once. Define one at namespace scope.
 class SingleInstanceWindow {
 public:
-    static constexpr int kDefaultSize = -1;
-
     // False when no window is open.
     bool BringForward() const;
 
     // Makes the window, which is not yet shown. Its callback finds `owner` through Close.
-    ZQWebBrowser& Create(PageWindowId id, PageCallback callback, void* owner);
+    ZQWebBrowser& Create(PageWindowId id, BrowserCallback callback, void* owner);
     // Shows the window just made. When that fails, the window is forgotten and the result is E_FAIL.
-    HRESULT Browse(const Util::TString& url, int width = kDefaultSize, int height = kDefaultSize);
+    HRESULT Browse(const Util::TString& url, int width = ZQWebBrowser::kDefaultSize,
+                   int height = ZQWebBrowser::kDefaultSize);
 
     bool Is(const ZQWebBrowser* browser) const { return m_browser && m_browser == browser; }
     // Forgets the window, and gives its owner, or null when that has gone.
@@ -42,4 +40,5 @@ public:
 
 private:
     ZQWebBrowser* m_browser = nullptr;
+    void* m_owner = nullptr;
 };

@@ -6,6 +6,8 @@
 namespace ServiceCode {
 inline constexpr const char* kCard = "MRCHCARD";
 inline constexpr const char* kTerminalDownload = "TERM_DOWNLOAD";
+inline constexpr const char* kOnlineBillPayment = "ZQOBPAY";
+inline constexpr const char* kOnlineBilling = "ZQOB2";
 inline constexpr const char* kKeyEnteredChecks = "KEYCHECK";
 inline constexpr const char* kScannedChecks = "SCANCHECK";
 }  // namespace ServiceCode

@@ -1,17 +1,27 @@
 #include "src/support/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <utility>
 
 namespace {
+
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+
+// Takes white space and a sign off the front; true for a minus.
+bool TakeSign(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    return negative;
 }
 
+}  // namespace
+
 std::optional<int64_t> TakeInteger(std::string_view& text) {
-    std::string_view rest = text.substr(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
-    const bool negative = rest.starts_with('-');
-    if (negative || rest.starts_with('+')) rest.remove_prefix(1);
+    std::string_view rest = text;
+    const bool negative = TakeSign(rest);
     const std::string_view digits = rest.substr(0, rest.find_first_not_of("0123456789"));
     if (digits.empty()) return std::nullopt;
 
@@ -27,7 +37,8 @@ std::optional<int64_t> TakeInteger(std::string_view& text) {
 
 int32_t LeadingInt(std::string_view text) {
     using Limits = std::numeric_limits<int32_t>;
-    return static_cast<int32_t>(std::clamp<int64_t>(TakeInteger(text).value_or(0), Limits::min(), Limits::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(TakeInteger(text).value_or(0), Limits::min(), Limits::max()));
 }
 
 std::optional<int32_t> ParseInt(std::string_view text) {
@@ -35,4 +46,13 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     if (!value || !std::in_range<int32_t>(*value)) return std::nullopt;
     if (text.find_first_not_of(kWhiteSpace) != std::string_view::npos) return std::nullopt;
     return static_cast<int32_t>(*value);
+}
+
+uint32_t LeadingHex(std::string_view text) {
+    const bool negative = TakeSign(text);
+    if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
+    uint32_t value = 0;
+    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value, 16).ec;
+    if (error == std::errc::result_out_of_range) return std::numeric_limits<uint32_t>::max();
+    return negative ? 0 - value : value;
 }

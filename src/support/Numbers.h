@@ -14,3 +14,6 @@ int32_t LeadingInt(std::string_view text);
 
 // The number, when the text holds nothing else but white space and the number fits.
 std::optional<int32_t> ParseInt(std::string_view text);
+
+// strtoul in base 16, with or without "0x": 0 without a digit; saturates at 32 bits.
+uint32_t LeadingHex(std::string_view text);

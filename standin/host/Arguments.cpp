@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/host/Commands.h"
+#include "platform/host/Roster.h"
 #include "standin/Texts.h"
 
 namespace {
@@ -118,6 +119,10 @@ void CArguments::PutAmount(const char* key, const BalType& value) {
     char text[kMoneyTextSize];
     Money2Str(text, value, 0);
     Put(key, text);
+}
+
+void CArguments::PutEdListElem(const char* key, const CAbstractEdListElement& element) {
+    Put(key, std::to_string(element.GetRecNum()));
 }
 
 Util::TString CArguments::ToString() const {

@@ -14,19 +14,10 @@ namespace {
 constexpr std::string_view kScheme = "zqw:";
 
 constexpr std::string_view kWindowCommands[] = {
-    "zqw:browser",
-    "zqw:cashsale",
-    "zqw:deposit",
-    "zqw:ftudashboard",
-    "zqw:getonlinepayments",
-    "zqw:invoice",
-    "zqw:Launch_SPAWindow",
-    "zqw:LinkPaymentsAccount",
-    "zqw:PABPActivation",
-    "zqw:recvpmts",
-    "zqw:Zq_RevpmtsActPaaf",
-    "zqw:zqbrowser",
-    "zqw:zqpaaf_not_enabled",
+
+    "zqw:cashsale", "zqw:deposit",           "zqw:ftudashboard",        "zqw:getonlinepayments",
+    "zqw:invoice",  "zqw:Launch_SPAWindow",  "zqw:LinkPaymentsAccount", "zqw:PABPActivation",
+    "zqw:recvpmts", "zqw:Zq_RevpmtsActPaaf", "zqw:zqbrowser",           "zqw:zqpaaf_not_enabled",
 };
 
 bool SameUri(std::string_view a, std::string_view b) {

@@ -67,7 +67,7 @@ RecNum Company::CurrencyOf(const std::string& code) {
 
 ListBase* Company::FindList(ListType type) {
     for (ListBase* list : std::initializer_list<ListBase*>{&customers, &items, &paymentMethods, &accounts,
-                                                           &taxCodes, &units, &currencies})
+                                                           &taxCodes, &units, &currencies, &memorized})
         if (list->type == type) return list;
     return nullptr;
 }

@@ -54,6 +54,7 @@ public:
     List<TaxCode> taxCodes{ListType::kSalesTaxCodes};
     List<Unit> units{ListType::kUnits};
     List<Currency> currencies{ListType::kCurrencies};
+    List<MemorizedTransaction> memorized{ListType::kMemorizedTransactions};
     // The saved ones, by record number.
     std::map<RecNum, Transaction> transactions;
     WriteLocks locks;

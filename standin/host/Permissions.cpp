@@ -1,5 +1,6 @@
 #include "standin/host/Permissions.h"
 
+#include "platform/host/Enumerations.h"
 #include "standin/Faults.h"
 #include "standin/Journal.h"
 #include "standin/Texts.h"
@@ -11,8 +12,6 @@ using standin::Printf;
 using standin::The;
 
 namespace {
-
-constexpr int32_t kInvoiceView = 4;
 
 void Refuse(bool showMessage, const std::string& text) {
     if (showMessage && The<Permissions>().errorMode == kShowPermissionErrors)
@@ -50,7 +49,7 @@ bool ListPermissionAvailable(int32_t listType, int32_t /*subType*/, int32_t acti
 }
 
 int32_t TViewToFeature(int32_t view) {
-    return view == kInvoiceView ? UserFeature::kInvoices : UserFeature::kSales;
+    return view == TVIEW_INVOICE ? UserFeature::kInvoices : UserFeature::kSales;
 }
 
 PermissionErrorMode PermissionSetErrorMode(PermissionErrorMode mode) {

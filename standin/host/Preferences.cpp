@@ -64,3 +64,5 @@ CUser* GetCurrentUser() {
 bool CurrentUserIsAdminUser() {
     return The<Logon>().isAdministrator;
 }
+
+int32_t GcreditCardTransIsZero = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host/Ledger.h"
+#include "platform/host/MemorizedTransactions.h"
 #include "standin/host/company/Attributes.h"
 
 struct CARCreditCardPmtData::Fields {
@@ -155,6 +156,13 @@ struct Currency {
     using Element = CCurrency;
 
     std::string name;  // Its code.
+};
+
+struct MemorizedTransaction {
+    using Element = CMTrans;
+
+    std::string name;
+    RecNum master = 0;  // Among the company's transactions; a group has none.
 };
 
 // The charge that a card refund gives back.
