@@ -267,6 +267,7 @@ private:
 
     static bool ValidateBankNumberForPOS(Util::TString number);
 
+    HRESULT AuthorizeCaptureOrCharge();
     HRESULT Settle(HRESULT exchange);
     void RecordApproval();
 

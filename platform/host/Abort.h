@@ -1,0 +1,4 @@
+// HostRuntime: the end of a process that has run out of memory.
+#pragma once
+
+[[noreturn]] void MemFailAbort();

@@ -1,0 +1,7 @@
+#include "platform/host/Abort.h"
+
+#include <cstdlib>
+
+void MemFailAbort() {
+    std::abort();
+}
