@@ -48,20 +48,22 @@ struct PageSummary {
     int32_t nextStartingPos = 0;
 };
 
-// Hands each valid element of the page to `write`.
+// Hands each valid element of the page to `write`. The next page starts behind the invalid ones too, or it
+// would repeat as many elements as were passed over.
 template <class Element, class Write>
 PageSummary ReadPage(EdListViewIter view, const PageRequest& request, Write write) {
     const int32_t total = view.GetTotal();
     const int32_t limit = request.count == PageRequest::kNotGiven ? total : request.count;
-    const int32_t start = std::clamp(request.start, 0, total);
+    int32_t position = std::clamp(request.start, 0, total);
     int32_t written = 0;
     Element element;
-    for (bool more = view.Nth(start, element); more && written < limit; more = view.Next(element)) {
+    for (bool more = view.Nth(position, element); more && written < limit; more = view.Next(element)) {
+        ++position;
         if (!element.IsValid()) continue;
         write(element);
         ++written;
     }
-    return {total, written, start + written};
+    return {total, written, position};
 }
 
 // The fields of a customer's record, which are the same in both formats. `Writer` has Text and Number.
