@@ -75,6 +75,9 @@ public:
     // Adds `size` customers ("Customer 1" and so on; each tenth is "Job N" of the one before), as many
     // items ("Item 1"), and for each customer an invoice and the payment that settles it.
     void AddSample(int size);
+    // Gives the sample what a reconciliation reads: its invoices were sent as e-invoices, its payments went
+    // through the service, and every second one has cleared, with a deposit and a check to "Merchant Fees".
+    void SettleSample();
 
     // The first method of the type; 0 when there is none.
     RecNum MethodOf(PayMethod type) const;

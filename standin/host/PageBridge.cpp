@@ -22,12 +22,12 @@ std::string Text(VARIANT_BOOL flag) {
 }
 
 template <class... Arguments>
-HRESULT Deliver(const char* method, Arguments... arguments) {
+HRESULT Deliver(const char* method, BSTR text, Arguments... arguments) {
     if (Fails(method)) return E_FAIL;
     PageBridge& bridge = The<PageBridge>();
+    bridge.lastTextLength = SysStringLen(text);
     if (!bridge.keepsDeliveries) return S_OK;
-    bridge.deliveries.push_back({method, {}, bridge.browserInstance, bridge.featureName});
-    (bridge.deliveries.back().texts.push_back(Text(arguments)), ...);
+    bridge.deliveries.push_back({method, {Text(text), Text(arguments)...}, bridge.browserInstance, bridge.featureName});
     return S_OK;
 }
 

@@ -28,6 +28,7 @@ struct PageBridge {
 
     // False for benchmarks and fuzzers, whose list would grow without end.
     bool keepsDeliveries = true;
+    size_t lastTextLength = 0;  // Of the latest delivery, kept or not.
     // When false, no page takes a transaction change.
     bool pageIsListening = true;
     // Versions of the interfaces that the installed bridge is too old for.

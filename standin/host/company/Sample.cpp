@@ -53,4 +53,32 @@ void Company::AddSample(int size) {
     }
 }
 
+void Company::SettleSample() {
+    const RecNum bank = accounts.Named("Checking");
+    const RecNum fees = accounts.Add({.name = "Merchant Fees", .type = AccountType::kExpense});
+    std::vector<Transaction> settlements;
+    int payments = 0;
+    for (auto& [recNum, transaction] : transactions) {
+        if (transaction.type == TVIEW_INVOICE) {
+            transaction.eInvoiced = transaction.paid = true;
+            transaction.dueDate = transaction.date;
+        }
+        if (transaction.type != TVIEW_PAYMENT) continue;
+        const std::string number = std::to_string(++payments);
+        transaction.card->transactionId = "PG" + number;
+        transaction.card->clientTxnId = "CT" + number;
+        transaction.card->merchantNumber = "5247710000000001";
+        transaction.cleared = payments % 2 == 0;
+        if (!transaction.cleared) continue;
+        settlements.push_back({.type = TVIEW_DEPOSIT, .amount = transaction.amount, .memo = "Batch ID " + number});
+        settlements.push_back({.type = TVIEW_CHECK,
+                               .amount = BalType::FromCents(30),
+                               .memo = "Fee ID=F" + number,
+                               .account = bank,
+                               .expenseAccount = fees});
+    }
+    for (Transaction& settlement : settlements)
+        Add(std::move(settlement));
+}
+
 }  // namespace standin
