@@ -46,10 +46,18 @@ struct HeapMeter {
 }  // namespace
 
 extern "C" {
-void* malloc(size_t size) noexcept { return heap.Took(__libc_malloc(size)); }
-void* calloc(size_t count, size_t size) noexcept { return heap.Took(__libc_calloc(count, size)); }
-void* realloc(void* block, size_t size) noexcept { return heap.Took(__libc_realloc(heap.Gave(block), size)); }
-void free(void* block) noexcept { __libc_free(heap.Gave(block)); }
+void* malloc(size_t size) noexcept {
+    return heap.Took(__libc_malloc(size));
+}
+void* calloc(size_t count, size_t size) noexcept {
+    return heap.Took(__libc_calloc(count, size));
+}
+void* realloc(void* block, size_t size) noexcept {
+    return heap.Took(__libc_realloc(heap.Gave(block), size));
+}
+void free(void* block) noexcept {
+    __libc_free(heap.Gave(block));
+}
 }
 
 namespace {
@@ -88,7 +96,8 @@ Request Command(const std::string& name) {
     std::string text = "zqw:" + name +
                        "?ReconBankAccount=Checking&ReconExpenseAccount=Merchant Fees"
                        "&EInvoicedStartingRecNum=-1&EInvoicedMaxRecords=-1";
-    for (const char* key : {"ReconClearedPayments", "ReconUnclearedPayments", "ReconFees", "ReconBatch", "EInvoiced"})
+    for (const char* key :
+         {"ReconClearedPayments", "ReconUnclearedPayments", "ReconFees", "ReconBatch", "EInvoiced"})
         text += std::string("&") + key + "StartDate=" + kStart;
     for (const char* key : {"ReconPayments", "ReconFees", "ReconBatch", "EInvoiced"})
         text += std::string("&") + key + "EndDate=" + kEnd;
@@ -134,7 +143,8 @@ void Measure(benchmark::State& state, const Request& request) {
     heap.on = false;
     // Beside a short reply, only the fixed costs and the host's own result set would show.
     constexpr size_t kLongReply = 50'000;
-    if (size > kLongReply) state.counters["peak/reply"] = static_cast<double>(heap.peak) / static_cast<double>(size);
+    if (size > kLongReply)
+        state.counters["peak/reply"] = static_cast<double>(heap.peak) / static_cast<double>(size);
 
     for (auto _ : state)
         request();
@@ -149,7 +159,8 @@ const std::pair<const char*, Request> kRequests[] = {
     {"json/Fees", [] { return SizeOf(GetReconFeeDataFromZanquill(kStart, kEnd, "")); }},
     {"json/Batches", [] { return SizeOf(GetReconBatchDataFromZanquill(kStart, kEnd, "")); }},
     {"json/EInvoices", [] { return SizeOf(GetEInvoicedTransactionsForRecon(kStart, kEnd, -1, -1, "")); }},
-    {"json/FiftyEInvoices", [] { return SizeOf(GetEInvoicedTransactionsForRecon(kStart, kEnd, -1, 50, "")); }},
+    {"json/FiftyEInvoices",
+     [] { return SizeOf(GetEInvoicedTransactionsForRecon(kStart, kEnd, -1, 50, "")); }},
     {"xml/CustomerNames", Command("get_customer_names")},
     {"xml/Customers", Command("get_customer_list")},
     {"xml/Items", Command("get_item_list")},

@@ -20,18 +20,51 @@ namespace {
 
 using standin::The;
 
-constexpr const char* kKeys[] = {
-    "Amount", "ArgsInline", "BatchSize", "BrowserInstance", "CustomerName", "EInvoicedEndDate",
-    "EInvoicedMaxRecords", "EInvoicedStartDate", "EInvoicedStartingRecNum", "EPaymentTxnID", "FeatureName",
-    "FundedTxnID", "isjobsupported", "limit", "ListDelimiters", "Name", "PaymentEntryType", "query", "RecNum",
-    "ReconBankAccount", "ReconBatchEndDate", "ReconBatchStartDate", "ReconClearedPaymentsStartDate",
-    "ReconExpenseAccount", "ReconFeesEndDate", "ReconFeesStartDate", "ReconPaymentsEndDate",
-    "ReconUnclearedPaymentsStartDate", "ShowTxnForm", "StartPosition", "Subscribe", "TransId"};
+constexpr const char* kKeys[] = {"Amount",
+                                 "ArgsInline",
+                                 "BatchSize",
+                                 "BrowserInstance",
+                                 "CustomerName",
+                                 "EInvoicedEndDate",
+                                 "EInvoicedMaxRecords",
+                                 "EInvoicedStartDate",
+                                 "EInvoicedStartingRecNum",
+                                 "EPaymentTxnID",
+                                 "FeatureName",
+                                 "FundedTxnID",
+                                 "isjobsupported",
+                                 "limit",
+                                 "ListDelimiters",
+                                 "Name",
+                                 "PaymentEntryType",
+                                 "query",
+                                 "RecNum",
+                                 "ReconBankAccount",
+                                 "ReconBatchEndDate",
+                                 "ReconBatchStartDate",
+                                 "ReconClearedPaymentsStartDate",
+                                 "ReconExpenseAccount",
+                                 "ReconFeesEndDate",
+                                 "ReconFeesStartDate",
+                                 "ReconPaymentsEndDate",
+                                 "ReconUnclearedPaymentsStartDate",
+                                 "ShowTxnForm",
+                                 "StartPosition",
+                                 "Subscribe",
+                                 "TransId"};
 
 // Half of the texts are ones that the sample company knows, so that a request gets past its checks.
 std::string NextText(FuzzedDataProvider& input) {
-    constexpr const char* kKnown[] = {"1/1/2025", "12/31/2025", "Customer 1", "Checking", "Merchant Fees",
-                                      "103", "67-1", "-1", "Y", R"({"name":"A"})",
+    constexpr const char* kKnown[] = {"1/1/2025",
+                                      "12/31/2025",
+                                      "Customer 1",
+                                      "Checking",
+                                      "Merchant Fees",
+                                      "103",
+                                      "67-1",
+                                      "-1",
+                                      "Y",
+                                      R"({"name":"A"})",
                                       R"({"CustomerListIds":["1001-1"]})"};
     return input.ConsumeBool() ? input.PickValueInArray(kKnown) : input.ConsumeRandomLengthString();
 }

@@ -1,10 +1,9 @@
 #include "src/pagedata/DataCommand.h"
 
-#include <new>
-
 #include "src/module/Module.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/support/Format.h"
+#include "src/support/Guarded.h"
 #include "src/support/Log.h"
 #include "src/support/PageBridgeObjects.h"
 #include "src/support/UsageTracking.h"
@@ -14,17 +13,7 @@ using Util::TString;
 DataCommand::DataCommand(const char* name) : ZQCommand(GetPEXInstance(), name) {}
 
 HRESULT DataCommand::Execute(const CArguments& arguments, const ZQCommandMap*) const {
-    HRESULT result = E_FAIL;
-    try {
-        return Run(arguments);
-    } catch (const _com_error& error) {
-        result = error.Error();
-    } catch (const std::bad_alloc&) {
-        result = E_OUTOFMEMORY;
-    } catch (...) {
-    }
-    ZQ_LOG_ERROR("%s was ended by an exception - hr = 0x%X", Uri().c_str(), result);
-    return result;
+    return Guarded(Uri().c_str(), [&] { return Run(arguments); });
 }
 
 TString TextArgument(const CArguments& arguments, const char* key, const char* fallback) {

@@ -1,7 +1,6 @@
 #include "src/pagedata/PageText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "platform/shared/WideText.h"
@@ -60,14 +59,6 @@ std::string Replaced(std::string_view text) {
             result += character;
     }
     return result;
-}
-
-// Takes a hexadecimal number off the front of `text`.
-bool TakeHex(std::string_view& text, uint32_t& number) {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, 16);
-    text.remove_prefix(static_cast<size_t>(end - text.data()));
-    return error == std::errc();
 }
 
 }  // namespace
@@ -160,7 +151,9 @@ IdParts ReadIdParts(const TString& id) {
     std::vector<TString> pieces;
     IdParts parts{.pieces = static_cast<size_t>(id.SplitTString("-", pieces))};
     std::string_view rest = id;
-    if (!TakeHex(rest, parts.number) || !rest.starts_with('-')) return parts;
+    const std::optional<uint32_t> number = TakeHex(rest);
+    parts.number = number.value_or(0);
+    if (!number || !rest.starts_with('-')) return parts;
     rest.remove_prefix(1);
     parts.creationTime = LeadingInt(rest);
     parts.complete = TakeInteger(rest).has_value();

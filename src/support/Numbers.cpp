@@ -48,11 +48,19 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return static_cast<int32_t>(*value);
 }
 
-uint32_t LeadingHex(std::string_view text) {
-    const bool negative = TakeSign(text);
-    if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
+std::optional<uint32_t> TakeHex(std::string_view& text) {
+    std::string_view rest = text;
+    const bool negative = TakeSign(rest);
+    if (rest.starts_with("0x") || rest.starts_with("0X")) rest.remove_prefix(2);
     uint32_t value = 0;
-    const std::errc error = std::from_chars(text.data(), text.data() + text.size(), value, 16).ec;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value, 16);
+    if (error == std::errc::invalid_argument) return std::nullopt;
+
+    text = rest.substr(static_cast<size_t>(end - rest.data()));
     if (error == std::errc::result_out_of_range) return std::numeric_limits<uint32_t>::max();
     return negative ? 0 - value : value;
+}
+
+uint32_t LeadingHex(std::string_view text) {
+    return TakeHex(text).value_or(0);
 }

@@ -17,3 +17,5 @@ std::optional<int32_t> ParseInt(std::string_view text);
 
 // strtoul in base 16, with or without "0x": 0 without a digit; saturates at 32 bits.
 uint32_t LeadingHex(std::string_view text);
+// The same, but as TakeInteger does it.
+std::optional<uint32_t> TakeHex(std::string_view& text);

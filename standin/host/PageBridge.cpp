@@ -27,7 +27,8 @@ HRESULT Deliver(const char* method, BSTR text, Arguments... arguments) {
     PageBridge& bridge = The<PageBridge>();
     bridge.lastTextLength = SysStringLen(text);
     if (!bridge.keepsDeliveries) return S_OK;
-    bridge.deliveries.push_back({method, {Text(text), Text(arguments)...}, bridge.browserInstance, bridge.featureName});
+    bridge.deliveries.push_back(
+        {method, {Text(text), Text(arguments)...}, bridge.browserInstance, bridge.featureName});
     return S_OK;
 }
 

@@ -37,7 +37,7 @@ Plays the host of the payments library, on a sample company.
 
 The exit code is 0 on success, 1 when the work fails and 2 for a wrong command line.
 
-Page exports (BROWSER is any text; dates read 2025-03-31):
+Page exports (BROWSER is any text; dates read 3/31/2025):
 )";
 
 void PrintHelp() {
@@ -137,6 +137,7 @@ bool Run(const Job& job) {
     company.state = standin::Company::State::kClosed;
     company.AddStandardLists();
     company.AddSample(job.size);
+    company.SettleSample();
 
     standin::Application application;
     if (FAILED(application.StartResult())) throw std::runtime_error("the library did not start");

@@ -11,45 +11,53 @@ struct Command {
     const char* name;
     const char* query;
     const char* toTool;
-    const char* toClient;  // Null for a command without a client.
+    const char* toClient;   // Null for a command without a client.
     const char* trackedAs;  // Null for one that names no browser.
     Refusal refusal;
     const char* clientFailure;
 };
 
 constexpr const char* kDates =
-    "ReconClearedPaymentsStartDate=1/1/2021&ReconUnclearedPaymentsStartDate=1/1/2021&ReconPaymentsEndDate=1/2/2021"
-    "&ReconFeesStartDate=1/1/2021&ReconFeesEndDate=1/2/2021&ReconBatchStartDate=1/1/2021&ReconBatchEndDate=1/2/2021"
+    "ReconClearedPaymentsStartDate=1/1/2021&ReconUnclearedPaymentsStartDate=1/1/2021&ReconPaymentsEndDate=1/"
+    "2/2021"
+    "&ReconFeesStartDate=1/1/2021&ReconFeesEndDate=1/2/2021&ReconBatchStartDate=1/1/2021&ReconBatchEndDate=1/"
+    "2/2021"
     "&ReconBankAccount=Checking&ReconExpenseAccount=Fees";
 
 constexpr Command kCommands[] = {
-    {"get_customer_names", "", "SetCustomerListData", "SetCustomerListData", "CGetCustomerNamesCommand", kEndsIt,
-     "Unable to set SetCustomerListData interface - hr = 0x80004005"},
-    {"get_customer_list", "", "SetCustomerListData", "SetCustomerListData", "CGetCustomerListCommand", kEndsIt,
-     "Unable to set SetCustomerListData interface - hr = 0x80004005"},
+    {"get_customer_names", "", "SetCustomerListData", "SetCustomerListData", "CGetCustomerNamesCommand",
+     kEndsIt, "Unable to set SetCustomerListData interface - hr = 0x80004005"},
+    {"get_customer_list", "", "SetCustomerListData", "SetCustomerListData", "CGetCustomerListCommand",
+     kEndsIt, "Unable to set SetCustomerListData interface - hr = 0x80004005"},
     {"get_item_list", "", "SetItemListData", "SetItemListData", nullptr, kEndsIt,
      "Unable to set SetItemListData interface - hr = 0x80004005"},
-    {"get_customer_data", "CustomerName=x", "SetCustomerData", "SetCustomerData", "CGetCustomerDataCommand", kEndsIt,
-     "Unable to set SetCustomerData interface - hr = 0x80004005"},
+    {"get_customer_data", "CustomerName=x", "SetCustomerData", "SetCustomerData", "CGetCustomerDataCommand",
+     kEndsIt, "Unable to set SetCustomerData interface - hr = 0x80004005"},
     {"search_customers", "query=o", "SetCustomerSearchResult", "SetCustomerSearchResult",
      "CSearchCustomerNameCommand", kEndsIt,
      "Unable to pass the search Customer name result to the client - hr = 0x80004005"},
-    {"search_lineitems", "query=o", "SetLineItemsSearchResult", "SetLineItemsSearchResult", "CSearchLineItemCommand",
-     kEndsIt, "Unable to pass the search line items result to the client - hr = 0x80004005"},
-    {"get_recon_merchant_account_payments_data", kDates, "SetReconPaymentDataAndParams", nullptr, nullptr, kEndsIt},
+    {"search_lineitems", "query=o", "SetLineItemsSearchResult", "SetLineItemsSearchResult",
+     "CSearchLineItemCommand", kEndsIt,
+     "Unable to pass the search line items result to the client - hr = 0x80004005"},
+    {"get_recon_merchant_account_payments_data", kDates, "SetReconPaymentDataAndParams", nullptr, nullptr,
+     kEndsIt},
     {"get_recon_merchant_account_payments_data2", kDates, "SetReconPaymentDataAndParams",
      "SetReconPaymentDataAndParams", "CGetReconMerchantAccountPaymentsData2", kIsIgnored,
      "Unable to get IPageBridgeTool interface - hr = 0x80004005"},
     {"get_recon_merchant_account_fees_data", kDates, "put_ReconFeeData", nullptr, nullptr, kEndsIt},
     {"get_recon_merchant_account_fees_data2", kDates, "put_ReconFeeData", "SetReconFeeData",
-     "CGetReconMerchantAccountFeesData2", kIsIgnored, "Unable to get IPageBridgeTool interface - hr = 0x80004005"},
+     "CGetReconMerchantAccountFeesData2", kIsIgnored,
+     "Unable to get IPageBridgeTool interface - hr = 0x80004005"},
     {"get_recon_merchant_account_batch_data", kDates, "put_ReconBatchData", "SetReconBatchData",
-     "CGetReconMerchantAccountBatchData", kIsIgnored, "Unable to set ReconBatchData interface - hr = 0x80004005"},
+     "CGetReconMerchantAccountBatchData", kIsIgnored,
+     "Unable to set ReconBatchData interface - hr = 0x80004005"},
     {"GetZQTransactionIDForRecNum", "RecNum=31", "SetTransactionInfo", "SetTransactionInfo",
-     "CGetZQTransactionIDForRecNum", kIsIgnored, "Error accessing IPageBridgeTool interface - hResult = 0x80004005"},
+     "CGetZQTransactionIDForRecNum", kIsIgnored,
+     "Error accessing IPageBridgeTool interface - hResult = 0x80004005"},
     {"GetExportableIDForZQName", "Name=x", "SetExportableID", nullptr, nullptr, kIsIgnored},
     {"get_eInvoicedTransactionsForRecon",
-     "EInvoicedStartDate=1/1/2021&EInvoicedEndDate=1/2/2021&EInvoicedStartingRecNum=-1&EInvoicedMaxRecords=-1",
+     "EInvoicedStartDate=1/1/2021&EInvoicedEndDate=1/2/"
+     "2021&EInvoicedStartingRecNum=-1&EInvoicedMaxRecords=-1",
      "SetEInvoicedTransactions", "SetEInvoicedTransactions", "CGetEInvoicedTransactionsForRecon", kIsIgnored,
      "Error accessing PAGEBRIDGETOOLLib interface - hRetValue = 0x80004005"},
 };
@@ -108,11 +116,13 @@ TEST_P(DeliveryTest, WhatTheBridgeRefusesIsReported) {
 
     faults.Fail("PageBridgeTool");
     EXPECT_TRUE(FAILED(Run()));
-    EXPECT_TRUE(Reported("Unable to get IPageBridgeTool interface - hr = 0x8") || Reported("Error accessing"));
+    EXPECT_TRUE(Reported("Unable to get IPageBridgeTool interface - hr = 0x8") ||
+                Reported("Error accessing"));
     faults.Clear();
 
-    bridge.missingVersions = {IPageBridgeTool::kIid, IPageBridgeTool::kWithBatches, IPageBridgeTool::kWithCustomerList,
-                              IPageBridgeTool::kWithItemList, IPageBridgeTool::kWithCustomerData};
+    bridge.missingVersions = {IPageBridgeTool::kIid, IPageBridgeTool::kWithBatches,
+                              IPageBridgeTool::kWithCustomerList, IPageBridgeTool::kWithItemList,
+                              IPageBridgeTool::kWithCustomerData};
     EXPECT_EQ(Run(), E_POINTER);
     EXPECT_THAT(bridge.deliveries, IsEmpty());
 }

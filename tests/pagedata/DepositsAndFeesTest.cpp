@@ -22,9 +22,12 @@ protected:
         settings.remoteUrls["PEX.RecordDepositsAndFeesURL"] = "https://old.invalid/";
     }
 
-    void UseChromium(bool chromium) { settings.killSwitches["PaymentsCEFConfig/isReconEnabledForCEF"] = chromium; }
+    void UseChromium(bool chromium) {
+        settings.killSwitches["PaymentsCEFConfig/isReconEnabledForCEF"] = chromium;
+    }
     void UseOlderPage() {
-        world.Get<standin::MessageChannel>().messages.push_back({.name = "PaymentsEnableNewRecon", .body = "false"});
+        world.Get<standin::MessageChannel>().messages.push_back(
+            {.name = "PaymentsEnableNewRecon", .body = "false"});
     }
     void DeleteBankAccount() { company.accounts.Delete(company.accounts.Named("Checking")); }
     bool Locked() const { return users.Holds(29); }
@@ -78,8 +81,10 @@ TEST_F(DepositsAndFeesTest, TheClassicWindowOpensOnceAndLeavesTheSubscriptionAlo
 
 TEST_F(DepositsAndFeesTest, APageThatDoesNotOpenLeavesNoLockAndNoWindow) {
     const std::pair<bool, const char*> failures[] = {
-        {true, "SignInUsingPaymentsIdentity"},  {true, "AppShellBrowserBuilder::LaunchBrowser"},
-        {false, "SignInUsingPaymentsIdentity"}, {false, "ZQWebBrowser::StartBrowsing"},
+        {true, "SignInUsingPaymentsIdentity"},
+        {true, "AppShellBrowserBuilder::LaunchBrowser"},
+        {false, "SignInUsingPaymentsIdentity"},
+        {false, "ZQWebBrowser::StartBrowsing"},
     };
     for (const auto& [chromium, call] : failures) {
         SCOPED_TRACE(call);
@@ -116,8 +121,8 @@ TEST_F(DepositsAndFeesTest, AWindowMayOutliveTheCommand) {
 
 TEST_F(DepositsAndFeesTest, EachGateKeepsThePageShut) {
     const standin::Permissions refusals[] = {
-        {.unapprovedFeatures = {1053}}, {.deniedRights = {{16, 1}}},    {.deniedRights = {{16, 3}}},
-        {.deniedRights = {{18, 1}}},    {.deniedRights = {{18, 3}}},    {.deniedListRights = {{1, 3}}},
+        {.unapprovedFeatures = {1053}}, {.deniedRights = {{16, 1}}}, {.deniedRights = {{16, 3}}},
+        {.deniedRights = {{18, 1}}},    {.deniedRights = {{18, 3}}}, {.deniedListRights = {{1, 3}}},
         {.deniedListRights = {{1, 5}}},
     };
     for (const standin::Permissions& refusal : refusals) {

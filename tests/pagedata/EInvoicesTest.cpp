@@ -8,8 +8,10 @@ protected:
         return Take(GetEInvoicedTransactionsForRecon("03/01/2024", "03/31/2024", after, most, ""));
     }
     static std::string Command(int after, int most) {
-        return "zqw:get_eInvoicedTransactionsForRecon?EInvoicedStartDate=03/01/2024&EInvoicedEndDate=03/31/2024"
-               "&EInvoicedStartingRecNum=" + std::to_string(after) + "&EInvoicedMaxRecords=" + std::to_string(most);
+        return "zqw:get_eInvoicedTransactionsForRecon?EInvoicedStartDate=03/01/2024&EInvoicedEndDate=03/31/"
+               "2024"
+               "&EInvoicedStartingRecNum=" +
+               std::to_string(after) + "&EInvoicedMaxRecords=" + std::to_string(most);
     }
 };
 
@@ -17,19 +19,21 @@ TEST_F(EInvoicesTest, TheSummaryFollowsTheInvoices) {
     standin::Transaction& invoice = AddEInvoice(26, "VOID: a<b tax");
     invoice.customer = company.customers.Add({.name = "R&D", .parent = customer});
     invoice.paid = true;
-    EXPECT_EQ(Json(-1, -1),
-              R"({"EInvoiceQueryRs":[{"TxnID":"1A-555","CreateDate":"03/05/2024","DueDate":"04/04/2024",)"
-              R"("CustomerName":"Okafor, Mina:R&amp;D","CustomerID":"2","InvoiceAmount":"99.00","RecNumber":"26",)"
-              R"("Memo":"VOID: a&lt;b ta ","IsVoid":"1","IsPaid":"1"},{"StartDate":"02/29/2024",)"
-              R"("EndDate":"03/31/2024","RequestedCount":"-1","TotalCount":"1","BatchCount":"1","LastRecNumber":"26"}]})");
-    EXPECT_EQ(Ask(Command(-1, -1)),
-              "<EInvoiceQueryRs><EInvoice><TxnID>1A-555</TxnID><CreateDate>03/05/2024</CreateDate>"
-              "<DueDate>04/04/2024</DueDate><CustomerName>Okafor, Mina:R&amp;D</CustomerName>"
-              "<CustomerID>2</CustomerID><InvoiceAmount>99.00</InvoiceAmount><RecNumber>26</RecNumber>"
-              "<Memo>VOID: a&lt;b ta </Memo><IsVoid>1</IsVoid><IsPaid>1</IsPaid></EInvoice><ResponseSummary>"
-              "<StartDate>02/29/2024</StartDate><EndDate>03/31/2024</EndDate><RequestedCount>-1</RequestedCount>"
-              "<TotalCount>1</TotalCount><BatchCount>1</BatchCount><LastRecNumber>26</LastRecNumber>"
-              "</ResponseSummary></EInvoiceQueryRs>");
+    EXPECT_EQ(
+        Json(-1, -1),
+        R"({"EInvoiceQueryRs":[{"TxnID":"1A-555","CreateDate":"03/05/2024","DueDate":"04/04/2024",)"
+        R"("CustomerName":"Okafor, Mina:R&amp;D","CustomerID":"2","InvoiceAmount":"99.00","RecNumber":"26",)"
+        R"("Memo":"VOID: a&lt;b ta ","IsVoid":"1","IsPaid":"1"},{"StartDate":"02/29/2024",)"
+        R"("EndDate":"03/31/2024","RequestedCount":"-1","TotalCount":"1","BatchCount":"1","LastRecNumber":"26"}]})");
+    EXPECT_EQ(
+        Ask(Command(-1, -1)),
+        "<EInvoiceQueryRs><EInvoice><TxnID>1A-555</TxnID><CreateDate>03/05/2024</CreateDate>"
+        "<DueDate>04/04/2024</DueDate><CustomerName>Okafor, Mina:R&amp;D</CustomerName>"
+        "<CustomerID>2</CustomerID><InvoiceAmount>99.00</InvoiceAmount><RecNumber>26</RecNumber>"
+        "<Memo>VOID: a&lt;b ta </Memo><IsVoid>1</IsVoid><IsPaid>1</IsPaid></EInvoice><ResponseSummary>"
+        "<StartDate>02/29/2024</StartDate><EndDate>03/31/2024</EndDate><RequestedCount>-1</RequestedCount>"
+        "<TotalCount>1</TotalCount><BatchCount>1</BatchCount><LastRecNumber>26</LastRecNumber>"
+        "</ResponseSummary></EInvoiceQueryRs>");
 
     invoice.memo = "not VOID: ";
     company.customers.Delete(invoice.customer);
@@ -66,11 +70,15 @@ TEST_F(EInvoicesTest, AnEmptyRangeHasASummaryUnlessAnArgumentIsBad) {
                                   "EInvoicedStartingRecNum::Execute \n"));
 
     journal.Clear();
-    EXPECT_EQ(RunCommand("zqw:get_eInvoicedTransactionsForRecon?EInvoicedStartDate=1/1/2024&EInvoicedEndDate=x"
-                         "&EInvoicedMaxRecords=1"), E_INVALIDARG);
-    EXPECT_THAT(Infos(),
-                ElementsAre("Invalid paramter EInvoicedEndDate for method   CGetEInvoicedTransactionsForRecon::Execute \n",
-                            HasSubstr("EInvoicedStartingRecNum")));
+    EXPECT_EQ(
+        RunCommand("zqw:get_eInvoicedTransactionsForRecon?EInvoicedStartDate=1/1/2024&EInvoicedEndDate=x"
+                   "&EInvoicedMaxRecords=1"),
+        E_INVALIDARG);
+    EXPECT_THAT(
+        Infos(),
+        ElementsAre(
+            "Invalid paramter EInvoicedEndDate for method   CGetEInvoicedTransactionsForRecon::Execute \n",
+            HasSubstr("EInvoicedStartingRecNum")));
     EXPECT_THAT(bridge.deliveries, IsEmpty());
 }
 

@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Utf8(const std::string& reply) { return Narrow(Widen(reply), CP_UTF8); }
+std::string Utf8(const std::string& reply) {
+    return Narrow(Widen(reply), CP_UTF8);
+}
 
 bool IsJson(const std::string& reply) {
     JsonTree tree;
@@ -37,7 +39,8 @@ protected:
     HostileTextTest() {
         while (huge.size() < 100'000)
             huge += EveryByte();
-        company.customers[customer] = {.name = name, .first = huge, .email = huge, .emailCc = huge, .phone = huge};
+        company.customers[customer] = {
+            .name = name, .first = huge, .email = huge, .emailCc = huge, .phone = huge};
         company.items.Add({.name = name, .description = huge});
         standin::Transaction& payment = AddPayment(31, {3, 5, 2024});
         payment.card = {.transactionId = huge, .clientTxnId = huge, .merchantNumber = huge};
@@ -103,18 +106,20 @@ TEST_F(HostileTextTest, EveryJsonReplyParses) {
 }
 
 TEST_F(HostileTextTest, EveryXmlReplyParses) {
-    std::string query = "?ReconBankAccount=Checking&ReconExpenseAccount=Fees&EInvoicedStartingRecNum=-1"
-                        "&EInvoicedMaxRecords=-1&CustomerName=" + PercentEncoded(Utf8(name)) +
-                        "&RecNum=31" + PercentEncoded(huge);
-    for (const char* date : {"ReconClearedPaymentsStart", "ReconUnclearedPaymentsStart", "ReconPaymentsEnd",
-                             "ReconFeesStart", "ReconFeesEnd", "ReconBatchStart", "ReconBatchEnd", "EInvoicedStart",
-                             "EInvoicedEnd"})
+    std::string query =
+        "?ReconBankAccount=Checking&ReconExpenseAccount=Fees&EInvoicedStartingRecNum=-1"
+        "&EInvoicedMaxRecords=-1&CustomerName=" +
+        PercentEncoded(Utf8(name)) + "&RecNum=31" + PercentEncoded(huge);
+    for (const char* date :
+         {"ReconClearedPaymentsStart", "ReconUnclearedPaymentsStart", "ReconPaymentsEnd", "ReconFeesStart",
+          "ReconFeesEnd", "ReconBatchStart", "ReconBatchEnd", "EInvoicedStart", "EInvoicedEnd"})
         query += std::string("&") + date + "Date=3/5/2024";
     for (const char* command :
          {"get_customer_names", "get_customer_list", "get_item_list", "get_customer_data",
           "get_recon_merchant_account_payments_data", "get_recon_merchant_account_payments_data2",
           "get_recon_merchant_account_fees_data", "get_recon_merchant_account_fees_data2",
-          "get_recon_merchant_account_batch_data", "GetZQTransactionIDForRecNum", "get_eInvoicedTransactionsForRecon"})
+          "get_recon_merchant_account_batch_data", "GetZQTransactionIDForRecNum",
+          "get_eInvoicedTransactionsForRecon"})
         EXPECT_TRUE(IsXml(Ask("zqw:" + (command + query)))) << command;
 
     RunCommand("zqw:subscribe_to_transaction_notifications?Subscribe=y");
@@ -136,7 +141,8 @@ TEST_F(HostileTextTest, EveryXmlReplyParses) {
 
 TEST_F(HostileTextTest, NullNegativeAndHugeArgumentsChangeNothing) {
     const size_t transactions = company.transactions.size();
-    for (const char* text : {static_cast<const char*>(nullptr), huge.c_str(), "-1/-1/-1", "99999999999/9/99999999999"})
+    for (const char* text :
+         {static_cast<const char*>(nullptr), huge.c_str(), "-1/-1/-1", "99999999999/9/99999999999"})
         for (const int number : {INT_MIN, -1, 0, INT_MAX})
             for (const std::string& reply : CallEveryExport(text, number))
                 EXPECT_TRUE(reply.empty() || reply == "BANK_CARD" || IsJson(reply)) << reply.substr(0, 200);

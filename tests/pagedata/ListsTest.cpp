@@ -31,13 +31,16 @@ protected:
 
 TEST_F(ListsTest, ACustomerIsFoundByItsUtf8NameAndWrittenInJson) {
     AddJob();
-    EXPECT_EQ(Take(GetZQCustomersData("okafor, mina:O'Hara \"B\" & Caf\xC3\xA9", "b1")),
-              R"({"CustomerData":[{"Name":"O'Hara \"B\" & Caf)" "\xE9"
-              R"(","FullName":"Okafor, Mina:O'Hara \"B\" & Caf)" "\xE9"
-              R"(","FirstName":"Bea","MiddleName":"Q","LastName":"O'Hara","EmailId":"b@example.invalid",)"
-              R"("RecNum":"2","ParentID":"1","SubLevel":"1","PhoneNumber":"555-0100","IsActive":"false",)"
-              R"("SalesTaxCodeID":"1","SalesTaxFlagName":"Non","AccountNumber":"A\\7","CustomerID":"2",)"
-              R"("ListID":"1002-2000000000","CreatedTimeInMilliSec":"2000000000000","RebillCustomerId":"R-9"}]})");
+    EXPECT_EQ(
+        Take(GetZQCustomersData("okafor, mina:O'Hara \"B\" & Caf\xC3\xA9", "b1")),
+        R"({"CustomerData":[{"Name":"O'Hara \"B\" & Caf)"
+        "\xE9"
+        R"(","FullName":"Okafor, Mina:O'Hara \"B\" & Caf)"
+        "\xE9"
+        R"(","FirstName":"Bea","MiddleName":"Q","LastName":"O'Hara","EmailId":"b@example.invalid",)"
+        R"("RecNum":"2","ParentID":"1","SubLevel":"1","PhoneNumber":"555-0100","IsActive":"false",)"
+        R"("SalesTaxCodeID":"1","SalesTaxFlagName":"Non","AccountNumber":"A\\7","CustomerID":"2",)"
+        R"("ListID":"1002-2000000000","CreatedTimeInMilliSec":"2000000000000","RebillCustomerId":"R-9"}]})");
     EXPECT_THAT(Take(GetAllZQCustomersData("b1", 0, -1)), Not(HasSubstr("ListID")));
 
     EXPECT_EQ(Take(GetZQCustomersData("O'Hara \"B\" & Caf\xC3\xA9", "b1")), "");
@@ -48,16 +51,17 @@ TEST_F(ListsTest, ACustomerIsFoundByItsUtf8NameAndWrittenInJson) {
 TEST_F(ListsTest, ACustomerIsWrittenInXmlWithQuotesAsTheKillSwitchSays) {
     AddJob();
     const std::string command = "zqw:get_customer_data?CustomerName=Okafor, Mina:O'Hara \"B\" %26 Caf%C3%A9";
-    EXPECT_EQ(Ask(command),
-              "<CustomerQueryRs><CustomerRet><Name>O'Hara \"B\" &amp; Caf\xE9</Name>"
-              "<FullName>Okafor, Mina:O'Hara \"B\" &amp; Caf\xE9</FullName><FirstName>Bea</FirstName>"
-              "<MiddleName>Q</MiddleName><LastName>O'Hara</LastName><EmailId>b@example.invalid</EmailId>"
-              "<RecNum>2</RecNum><ParentID>1</ParentID><SubLevel>1</SubLevel><PhoneNumber>555-0100</PhoneNumber>"
-              "<IsActive>false</IsActive><SalesTaxCodeID>1</SalesTaxCodeID>"
-              "<SalesTaxFlagName>Non</SalesTaxFlagName><AccountNumber>A\\7</AccountNumber>"
-              "<CustomerID>2</CustomerID><ListID>1002-2000000000</ListID>"
-              "<CreatedTimeInMilliSec>2000000000000</CreatedTimeInMilliSec>"
-              "<RebillCustomerId>R-9</RebillCustomerId></CustomerRet></CustomerQueryRs>");
+    EXPECT_EQ(
+        Ask(command),
+        "<CustomerQueryRs><CustomerRet><Name>O'Hara \"B\" &amp; Caf\xE9</Name>"
+        "<FullName>Okafor, Mina:O'Hara \"B\" &amp; Caf\xE9</FullName><FirstName>Bea</FirstName>"
+        "<MiddleName>Q</MiddleName><LastName>O'Hara</LastName><EmailId>b@example.invalid</EmailId>"
+        "<RecNum>2</RecNum><ParentID>1</ParentID><SubLevel>1</SubLevel><PhoneNumber>555-0100</PhoneNumber>"
+        "<IsActive>false</IsActive><SalesTaxCodeID>1</SalesTaxCodeID>"
+        "<SalesTaxFlagName>Non</SalesTaxFlagName><AccountNumber>A\\7</AccountNumber>"
+        "<CustomerID>2</CustomerID><ListID>1002-2000000000</ListID>"
+        "<CreatedTimeInMilliSec>2000000000000</CreatedTimeInMilliSec>"
+        "<RebillCustomerId>R-9</RebillCustomerId></CustomerRet></CustomerQueryRs>");
 
     settings.killSwitches["PaymentsCEFConfig/IsTaldorFixEnabled"] = true;
     EXPECT_THAT(Ask(command), HasSubstr("<Name>O'Hara &quot;B&quot; &amp;"));
@@ -89,13 +93,14 @@ TEST_F(ListsTest, ItemsAreListedWithTheirKindAndPrice) {
     company.items.Add({.name = "Group", .type = ItemType::kSalesTaxGroup});
 
     EXPECT_THAT(XmlValues(Ask("zqw:get_item_list"), "Type"), ElementsAre("ST", "LT", "GT"));
-    EXPECT_EQ(Ask("zqw:get_item_list?StartPosition=1&BatchSize=1"),
-              "<ItemQueryRs><ItemRet><Name>Saw</Name><FullName>Tools:Saw</FullName><Type>LT</Type>"
-              "<IsTaxable>true</IsTaxable><SalesPrice>12.50000</SalesPrice><SalesDesc>&lt;sharp&gt;</SalesDesc>"
-              "<ItemID>2</ItemID><ItemType>1</ItemType><RecNum>2</RecNum><ParentID>1</ParentID>"
-              "<SubLevel>1</SubLevel><IsActive>false</IsActive><CreatedTimeInMilliSec>9000</CreatedTimeInMilliSec>"
-              "</ItemRet><ResponseSummary><TotalCount>3</TotalCount><BatchCount>1</BatchCount>"
-              "<NextStartingPos>2</NextStartingPos></ResponseSummary></ItemQueryRs>");
+    EXPECT_EQ(
+        Ask("zqw:get_item_list?StartPosition=1&BatchSize=1"),
+        "<ItemQueryRs><ItemRet><Name>Saw</Name><FullName>Tools:Saw</FullName><Type>LT</Type>"
+        "<IsTaxable>true</IsTaxable><SalesPrice>12.50000</SalesPrice><SalesDesc>&lt;sharp&gt;</SalesDesc>"
+        "<ItemID>2</ItemID><ItemType>1</ItemType><RecNum>2</RecNum><ParentID>1</ParentID>"
+        "<SubLevel>1</SubLevel><IsActive>false</IsActive><CreatedTimeInMilliSec>9000</CreatedTimeInMilliSec>"
+        "</ItemRet><ResponseSummary><TotalCount>3</TotalCount><BatchCount>1</BatchCount>"
+        "<NextStartingPos>2</NextStartingPos></ResponseSummary></ItemQueryRs>");
 }
 
 TEST_F(ListsTest, EveryPagedReplyCountsAlike) {
@@ -104,7 +109,7 @@ TEST_F(ListsTest, EveryPagedReplyCountsAlike) {
         int start, count;
         const char *written, *next;
     } cases[] = {
-        {0, -1, "12", "12"}, {10, 5, "2", "12"},      {-3, 4, "4", "4"},       {12, 5, "0", "12"},
+        {0, -1, "12", "12"}, {10, 5, "2", "12"},     {-3, 4, "4", "4"},       {12, 5, "0", "12"},
         {3, 0, "0", "3"},    {3, INT_MIN, "0", "3"}, {INT_MAX, 1, "0", "12"}, {INT_MIN, INT_MAX, "12", "12"},
     };
     for (const auto& [start, count, written, next] : cases) {

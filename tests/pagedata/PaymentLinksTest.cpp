@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string ErrorReply(const std::string& code) { return R"({"status":"error","errorcode":")" + code + "\"}"; }
+std::string ErrorReply(const std::string& code) {
+    return R"({"status":"error","errorcode":")" + code + "\"}";
+}
 
 using PaymentLinksTest = PageDataTest;
 
@@ -63,7 +65,8 @@ TEST_F(PaymentLinksTest, AnIdThatNamesNoCustomerIsLeftOut) {
     const std::string reply = Take(GetCustomerInfoByIds(
         R"({"CustomerListIds":["1003-33","1002-23","1003-34","1002","1002-22-1","zz-22","1002-x","9999-22","1002-22"]})"));
     EXPECT_THAT(JsonValues(reply, "displayName"), ElementsAre("Three", "Two"));
-    EXPECT_THAT(Errors(), Contains("PLINK: Payment link errorcode=ERROR_CUSTOMER_ID_CREATE_TIME_STAMP").Times(1));
+    EXPECT_THAT(Errors(),
+                Contains("PLINK: Payment link errorcode=ERROR_CUSTOMER_ID_CREATE_TIME_STAMP").Times(1));
 
     EXPECT_EQ(Take(GetCustomerInfoByIds(R"({"CustomerListIds":[]})")),
               R"({"status":"success","CustomerListIdsResp":[]})");
@@ -76,7 +79,7 @@ TEST_F(PaymentLinksTest, ACustomersOwnOptionsGoBeforeTheCompanys) {
         int32_t ofCompany, ofCustomer;
         const char *companyText, *customerText;
     } cases[] = {
-        {0, 0, "DISABLE", "DISABLE"}, {2, 0, "CARD", "CARD"},   {2, 2, "CARD", "DISABLE"},
+        {0, 0, "DISABLE", "DISABLE"}, {2, 0, "CARD", "CARD"},      {2, 2, "CARD", "DISABLE"},
         {1, 4, "BANK", "CARD"},       {7, 1, "BANK_CARD", "BANK"}, {0, 9, "DISABLE", "BANK_CARD"},
     };
     for (const auto& test : cases) {

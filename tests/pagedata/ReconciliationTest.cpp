@@ -3,7 +3,8 @@
 
 namespace {
 
-const std::string kStarts = "?ReconClearedPaymentsStartDate=03/01/2021&ReconUnclearedPaymentsStartDate=01/01/2021";
+const std::string kStarts =
+    "?ReconClearedPaymentsStartDate=03/01/2021&ReconUnclearedPaymentsStartDate=01/01/2021";
 const std::string kPayments = "zqw:get_recon_merchant_account_payments_data" + kStarts;
 const std::string kPayments2 =
     "zqw:get_recon_merchant_account_payments_data2" + kStarts + "&ReconPaymentsEndDate=03/31/2021";
@@ -35,28 +36,32 @@ protected:
 TEST_F(ReconciliationTest, EachReplySpellsAPaymentInItsOwnWay) {
     company.customers[customer].name = "A & B";
     AddPayment(26, {2, 10, 2021});
-    EXPECT_EQ(PaymentsJson(),
-              R"({"ReceivePaymentQueryRs":[{"MerchantAccountNumber":"5247","TxnID":"T26","ClearedStatus":"uncleared",)"
-              R"("PaymentTxnID":"1A-777","PaymentTxnLineID":"11A-777","CustomerID":"1","CustomerName":"A &amp; B",)"
-              R"("Amount":"125.50"}]})");
+    EXPECT_EQ(
+        PaymentsJson(),
+        R"({"ReceivePaymentQueryRs":[{"MerchantAccountNumber":"5247","TxnID":"T26","ClearedStatus":"uncleared",)"
+        R"("PaymentTxnID":"1A-777","PaymentTxnLineID":"11A-777","CustomerID":"1","CustomerName":"A &amp; B",)"
+        R"("Amount":"125.50"}]})");
 
     Ask(kPayments);
-    EXPECT_THAT(bridge.deliveries.back().texts,
-                ElementsAre("<ReceivePaymentQueryRs><ReceivePaymentRet><MerchantAccountNumber>5247"
-                            "</MerchantAccountNumber><ClientTransID>C26</ClientTransID>"
-                            "<ClearedStatus>uncleared</ClearedStatus><PaymentTxnID>1A-777</PaymentTxnID>"
-                            "<PaymentTxnLineID>11A-777</PaymentTxnLineID></ReceivePaymentRet></ReceivePaymentQueryRs>",
-                            "02/10/2021", "-1"));
+    EXPECT_THAT(
+        bridge.deliveries.back().texts,
+        ElementsAre(
+            "<ReceivePaymentQueryRs><ReceivePaymentRet><MerchantAccountNumber>5247"
+            "</MerchantAccountNumber><ClientTransID>C26</ClientTransID>"
+            "<ClearedStatus>uncleared</ClearedStatus><PaymentTxnID>1A-777</PaymentTxnID>"
+            "<PaymentTxnLineID>11A-777</PaymentTxnLineID></ReceivePaymentRet></ReceivePaymentQueryRs>",
+            "02/10/2021", "-1"));
 
     world.Get<standin::Preferences>().useUndepositedFunds = false;
     Ask(kPayments2);
-    EXPECT_THAT(bridge.deliveries.back().texts,
-                ElementsAre("<ReceivePaymentQueryRs><ReceivePaymentRet><MerchantAccountNumber>5247"
-                            "</MerchantAccountNumber><TxnId>T26</TxnId><ClearedStatus>uncleared</ClearedStatus>"
-                            "<PaymentTxnID>1A-777</PaymentTxnID><PaymentTxnLineID>11A-777</PaymentTxnLineID>"
-                            "<CustomerId>1</CustomerId><CustomerName>A &amp;amp; B</CustomerName>"
-                            "<Amount>125.50</Amount></ReceivePaymentRet></ReceivePaymentQueryRs>",
-                            "02/10/2021", "0"));
+    EXPECT_THAT(
+        bridge.deliveries.back().texts,
+        ElementsAre("<ReceivePaymentQueryRs><ReceivePaymentRet><MerchantAccountNumber>5247"
+                    "</MerchantAccountNumber><TxnId>T26</TxnId><ClearedStatus>uncleared</ClearedStatus>"
+                    "<PaymentTxnID>1A-777</PaymentTxnID><PaymentTxnLineID>11A-777</PaymentTxnLineID>"
+                    "<CustomerId>1</CustomerId><CustomerName>A &amp;amp; B</CustomerName>"
+                    "<Amount>125.50</Amount></ReceivePaymentRet></ReceivePaymentQueryRs>",
+                    "02/10/2021", "0"));
 }
 
 TEST_F(ReconciliationTest, ClearedPaymentsReachBackToTheDayBeforeTheOldestUncleared) {
@@ -90,12 +95,15 @@ TEST_F(ReconciliationTest, APaymentWithoutAnIdIsSkippedWhereverItStands) {
 
     EXPECT_THAT(PaymentIds(), ElementsAre("2-777", "5-777"));
     EXPECT_EQ(bridge.deliveries.back().texts.at(1), "03/01/2021");
-    EXPECT_THAT(Errors(), testing::IsSupersetOf({
-        "Pexward-PaymentsObject:GenerateZQSDKTxnID Invalid recNum = 0",
-        "Unexpected empty payment txn data element encountered - merchAccnt#=5247, CTI=, clrStatus=uncleared, "
-        "txnID=3-777, lineTxnId=103-777",
-        "Unexpected empty payment txn Id element encountered - merchAccnt#=5247, ZQMStxnId=, clrStatus=uncleared, "
-        "paymentTxnID=3-777, lineTxnId=103-777, customerId=1, customerName=Okafor, Mina, amount=125.50"}));
+    EXPECT_THAT(Errors(),
+                testing::IsSupersetOf({"Pexward-PaymentsObject:GenerateZQSDKTxnID Invalid recNum = 0",
+                                       "Unexpected empty payment txn data element encountered - "
+                                       "merchAccnt#=5247, CTI=, clrStatus=uncleared, "
+                                       "txnID=3-777, lineTxnId=103-777",
+                                       "Unexpected empty payment txn Id element encountered - "
+                                       "merchAccnt#=5247, ZQMStxnId=, clrStatus=uncleared, "
+                                       "paymentTxnID=3-777, lineTxnId=103-777, customerId=1, "
+                                       "customerName=Okafor, Mina, amount=125.50"}));
 }
 
 TEST_F(ReconciliationTest, TheExportKeepsTheUnclearedPaymentsWhenOnlyTheSecondQueryFails) {
@@ -103,8 +111,9 @@ TEST_F(ReconciliationTest, TheExportKeepsTheUnclearedPaymentsWhenOnlyTheSecondQu
     AddPayment(2, {3, 1, 2021}, true);
     faults.Fail("Vorq::CannedQuery::ExecuteQuery", 1, 1);
     EXPECT_THAT(JsonValues(PaymentsJson(), "TxnID"), ElementsAre("T1"));
-    EXPECT_THAT(Severe(), ElementsAre("Pexward-PaymentsObject:GetReconPaymentDataFromZanquill NextGen Recon Get "
-                                      "Payments txn to be deposited Vorq Query Failed."));
+    EXPECT_THAT(Severe(),
+                ElementsAre("Pexward-PaymentsObject:GetReconPaymentDataFromZanquill NextGen Recon Get "
+                            "Payments txn to be deposited Vorq Query Failed."));
 
     faults.Fail("Vorq::VorqFactory::GetVorqCannedObject", 1);
     EXPECT_EQ(PaymentsJson(), "");
@@ -125,7 +134,8 @@ TEST_F(ReconciliationTest, AFailedPaymentCommandStillAnswersThePage) {
         {kPayments2, "Vorq::VorqFactory::GetVorqCannedObject", 0, E_FAIL, ""},
         {kPayments2, "Vorq::CannedQuery::GetResultSet", 1, E_FAIL, "03/02/2021"},
         {"zqw:get_recon_merchant_account_payments_data?ReconClearedPaymentsStartDate=2021-03-05"
-         "&ReconUnclearedPaymentsStartDate=1/1/2021", "", 0, E_INVALIDARG, ""},
+         "&ReconUnclearedPaymentsStartDate=1/1/2021",
+         "", 0, E_INVALIDARG, ""},
         {"zqw:get_recon_merchant_account_payments_data2" + kStarts, "", 0, E_INVALIDARG, "01/01/2021"},
     };
     for (const auto& test : cases) {
@@ -143,10 +153,11 @@ TEST_F(ReconciliationTest, PaymentsNeedTheUndepositedFundsAccount) {
     company.accounts.Delete(company.accounts.Named("Undeposited Funds"));
     EXPECT_EQ(PaymentsJson(), "");
     EXPECT_EQ(RunCommand(kPayments), E_FAIL);
-    EXPECT_THAT(Errors(),
-                ElementsAre("\"Undeposited Funds\" Pexward-PaymentsObject:GetReconPaymentDataFromZanquill account "
-                            "not found.",
-                            "\"Undeposited Funds\" account not found."));
+    EXPECT_THAT(
+        Errors(),
+        ElementsAre("\"Undeposited Funds\" Pexward-PaymentsObject:GetReconPaymentDataFromZanquill account "
+                    "not found.",
+                    "\"Undeposited Funds\" account not found."));
 }
 
 TEST_F(ReconciliationTest, FeesAreListedFromTheDayBeforeTheStart) {
@@ -159,9 +170,10 @@ TEST_F(ReconciliationTest, FeesAreListedFromTheDayBeforeTheStart) {
 
     EXPECT_EQ(Take(GetReconFeeDataFromZanquill("3/1/2021", "3/31/2021", "")),
               R"({"FeeQueryRs":[{"memo":"Batch Fee ID=F1","FeeAmount":"12.34"},{"memo":"Ta "}]})");
-    EXPECT_EQ(Ask(kFees2),
-              "<FeeQueryRs><FeeQueryRet><memo>Batch Fee ID=F1</memo><FeeAmount>12.34</FeeAmount></FeeQueryRet>"
-              "<FeeQueryRet><memo>Ta </memo></FeeQueryRet></FeeQueryRs>");
+    EXPECT_EQ(
+        Ask(kFees2),
+        "<FeeQueryRs><FeeQueryRet><memo>Batch Fee ID=F1</memo><FeeAmount>12.34</FeeAmount></FeeQueryRet>"
+        "<FeeQueryRet><memo>Ta </memo></FeeQueryRet></FeeQueryRs>");
     EXPECT_EQ(Ask(kFees), "<FeeQueryRs><memo>F1</memo><memo>Ta </memo></FeeQueryRs>");
 
     EXPECT_THAT(Take(GetReconFeeDataFromZanquill("soon", "3/31/2021", "")), HasSubstr("early"));
@@ -185,7 +197,8 @@ TEST_F(ReconciliationTest, OnlyDepositsThatNameABatchAreListed) {
 TEST_F(ReconciliationTest, AFeeOrBatchCommandThatFailsDeliversNothing) {
     EXPECT_EQ(RunCommand("zqw:get_recon_merchant_account_batch_data"), E_INVALIDARG);
     EXPECT_EQ(RunCommand("zqw:get_recon_merchant_account_fees_data2?ReconFeesStartDate=0/1/2024"
-                         "&ReconFeesEndDate=1/1/2024"), E_INVALIDARG);
+                         "&ReconFeesEndDate=1/1/2024"),
+              E_INVALIDARG);
     EXPECT_THAT(Errors(), ElementsAre("ReconBatchStartDate ZQCommand argument not found.",
                                       "Invalid date passed to ConvertStringToDateType()."));
 

@@ -68,8 +68,9 @@ TEST_F(SearchTest, AnEmptyQueryAndNoMatchDifferByPage) {
     EXPECT_EQ(Take(SearchZQCustomersName("", 5, true, "")), "");
     EXPECT_THAT(Errors(), IsEmpty());
     EXPECT_EQ(Take(SearchZQCustomersName("zz", 5, true, "")), "");
-    EXPECT_THAT(Errors(), ElementsAre("Pexward-PaymentsObject:SearchZQCustomersName search all customers names "
-                                      "errorcode=Customers names not found"));
+    EXPECT_THAT(Errors(),
+                ElementsAre("Pexward-PaymentsObject:SearchZQCustomersName search all customers names "
+                            "errorcode=Customers names not found"));
     EXPECT_EQ(Ask("zqw:search_customers"), "");
 
     EXPECT_THAT(SearchForLink("", 2), ElementsAre("Okafor, Mina", "B"));
@@ -83,8 +84,11 @@ TEST_F(SearchTest, OnlyItemsThatAreSoldAreFoundByTheirOwnName) {
     EXPECT_THAT(JsonValues(Take(SearchZQLineItemName("kit", 0, "")), "name"),
                 ElementsAre("Kit 0", "Kit 1", "Kit 2", "Kit 3", "Kit 5"));
 
-    company.items.Add(
-        {.name = "R&D", .parent = 1, .description = "a\n\"b\"", .price = Cents(1250), .priceIsPercent = true});
+    company.items.Add({.name = "R&D",
+                       .parent = 1,
+                       .description = "a\n\"b\"",
+                       .price = Cents(1250),
+                       .priceIsPercent = true});
     const std::string expected =
         R"({"ItemSearchResp":[{"name":"R&amp;D","fullName":"Kit 0:R&amp;D","description":"a\n&quot;b&quot;",)"
         R"("unitPrice":"12.50000","isPercent":"true"}]})";

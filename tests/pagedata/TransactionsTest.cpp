@@ -26,10 +26,12 @@ TEST_F(TransactionsTest, TheExportEchoesTheRecordNumberAndAlwaysSucceeds) {
     EXPECT_EQ(Take(GetZQTransactionIDForRecNum("031x", "")),
               R"({"TransactionInfo":[{"RecNum":"031x","View":"Payment","TxnID":"1F-777","Amount":"125.50"}],)"
               R"("status":"success"})");
-    EXPECT_EQ(Take(GetZQTransactionIDForRecNum("9\"", "")),
-              R"({"TransactionInfo":[{"RecNum":"9\"","View":"","TxnID":"","Amount":""}],"status":"success"})");
+    EXPECT_EQ(
+        Take(GetZQTransactionIDForRecNum("9\"", "")),
+        R"({"TransactionInfo":[{"RecNum":"9\"","View":"","TxnID":"","Amount":""}],"status":"success"})");
     payment.creationTime = 0;
-    EXPECT_THAT(Take(GetZQTransactionIDForRecNum("31", "")), HasSubstr(R"("View":"","TxnID":"","Amount":"")"));
+    EXPECT_THAT(Take(GetZQTransactionIDForRecNum("31", "")),
+                HasSubstr(R"("View":"","TxnID":"","Amount":"")"));
 }
 
 TEST_F(TransactionsTest, TheCommandDeliversAFoundTransactionTwiceAndAnUnknownOneOnce) {
@@ -42,9 +44,10 @@ TEST_F(TransactionsTest, TheCommandDeliversAFoundTransactionTwiceAndAnUnknownOne
 
     bridge.deliveries.clear();
     EXPECT_TRUE(FAILED(RunCommand("zqw:GetZQTransactionIDForRecNum?RecNum=<1A")));
-    EXPECT_THAT(bridge.Received("IPageBridgeClient::SetTransactionInfo"),
-                ElementsAre("<TransactionInfo><RecNum>&lt;1A</RecNum><View></View><TxnID></TxnID><Amount></Amount>"
-                            "</TransactionInfo>"));
+    EXPECT_THAT(
+        bridge.Received("IPageBridgeClient::SetTransactionInfo"),
+        ElementsAre("<TransactionInfo><RecNum>&lt;1A</RecNum><View></View><TxnID></TxnID><Amount></Amount>"
+                    "</TransactionInfo>"));
 }
 
 TEST_F(TransactionsTest, TheExportableIdIsClearedBeforeItIsLookedUp) {
@@ -61,12 +64,13 @@ TEST_F(TransactionsTest, ATransactionReachesThePageAsOneScriptLiteral) {
     EXPECT_EQ(RunCommand("zqw:GetZQTransactionIDs?TransId=1F-5&BrowserInstance=b7"), S_OK);
     ASSERT_EQ(scripts.size(), 1u);
     EXPECT_EQ(scripts[0].browserInstanceId, "b7");
-    EXPECT_EQ(scripts[0].text,
-              R"js(app.zqProxy.txnIdsEventFromZQ("<ModifiedTxn><View></View><TxnID>1F-777</TxnID>)js"
-              R"js(<Name>A&quot;\r\nB\\</Name><RecNum>31</RecNum><TransNum>8</TransNum><DocNum>7&quot;)&amp;</DocNum>)js"
-              R"js(<Amount>125.50</Amount><FundedTxnID></FundedTxnID><PaymentTxnID>1F-777</PaymentTxnID>)js"
-              R"js(<PayementTargIDInfo><PayementTargID>20-777</PayementTargID><PayementTargID></PayementTargID>)js"
-              R"js(</PayementTargIDInfo></ModifiedTxn>"))js");
+    EXPECT_EQ(
+        scripts[0].text,
+        R"js(app.zqProxy.txnIdsEventFromZQ("<ModifiedTxn><View></View><TxnID>1F-777</TxnID>)js"
+        R"js(<Name>A&quot;\r\nB\\</Name><RecNum>31</RecNum><TransNum>8</TransNum><DocNum>7&quot;)&amp;</DocNum>)js"
+        R"js(<Amount>125.50</Amount><FundedTxnID></FundedTxnID><PaymentTxnID>1F-777</PaymentTxnID>)js"
+        R"js(<PayementTargIDInfo><PayementTargID>20-777</PayementTargID><PayementTargID></PayementTargID>)js"
+        R"js(</PayementTargIDInfo></ModifiedTxn>"))js");
 }
 
 TEST_F(TransactionsTest, TheScriptCommandGivesTheResultOfTheOpening) {
@@ -93,11 +97,12 @@ TEST_F(TransactionsTest, TheLatestSubscriberHearsOfEachSaveAndOfTheFundingOnce) 
 
     const Texts heard = bridge.Received(kChanged);
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[0],
-              "<ModifiedTxn><View>Payment</View><TxnID>1F-777</TxnID><Name>Okafor, Mina</Name><RecNum>31</RecNum>"
-              "<TransNum>8</TransNum><DocNum>A&amp;B</DocNum><Amount>125.50</Amount>"
-              "<FundedTxnID>&lt;F1&gt;</FundedTxnID><PaymentTxnID>1F-777</PaymentTxnID><PayementTargIDInfo>"
-              "<PayementTargID>11F-777</PayementTargID></PayementTargIDInfo></ModifiedTxn>");
+    EXPECT_EQ(
+        heard[0],
+        "<ModifiedTxn><View>Payment</View><TxnID>1F-777</TxnID><Name>Okafor, Mina</Name><RecNum>31</RecNum>"
+        "<TransNum>8</TransNum><DocNum>A&amp;B</DocNum><Amount>125.50</Amount>"
+        "<FundedTxnID>&lt;F1&gt;</FundedTxnID><PaymentTxnID>1F-777</PaymentTxnID><PayementTargIDInfo>"
+        "<PayementTargID>11F-777</PayementTargID></PayementTargIDInfo></ModifiedTxn>");
     EXPECT_THAT(heard[1], HasSubstr("<FundedTxnID></FundedTxnID>"));
     EXPECT_EQ(bridge.deliveries[0].browserInstance, "second");
     EXPECT_EQ(bridge.deliveries[0].featureName, "Default");
@@ -108,7 +113,8 @@ TEST_F(TransactionsTest, TheSubscriptionEnds) {
         {"on request", [] { RunCommand("zqw:subscribe_to_transaction_notifications?Subscribe=N"); }},
         {"without a page", [&] { bridge.pageIsListening = false; }},
         {"without a client", [&] { faults.Fail("PageBridgeClient"); }},
-        {"with an old client", [&] { bridge.missingVersions = {MakeGuid("A4224828-4E89-4ADA-867B-B9E9CE936944")}; }},
+        {"with an old client",
+         [&] { bridge.missingVersions = {MakeGuid("A4224828-4E89-4ADA-867B-B9E9CE936944")}; }},
         {"on a refusal", [&] { faults.Fail(kChanged); }},
         {"on an exception", [&] { faults.Throw(kChanged); }},
         {"with its command", [] { ZQCommands.Remove("zqw:subscribe_to_transaction_notifications"); }},
@@ -130,7 +136,8 @@ TEST_F(TransactionsTest, TheSubscriptionEnds) {
 
 TEST_F(TransactionsTest, APageMayUnsubscribeWhileItIsBeingTold) {
     RunCommand(kSubscribe + std::string(100, 'b'));
-    faults.Throw("IPageBridgeClient::SetFeatureName", [] { RunCommand("zqw:subscribe_to_transaction_notifications"); });
+    faults.Throw("IPageBridgeClient::SetFeatureName",
+                 [] { RunCommand("zqw:subscribe_to_transaction_notifications"); });
     SavePayment();
     faults.Clear();
     bridge.deliveries.clear();
@@ -140,14 +147,16 @@ TEST_F(TransactionsTest, APageMayUnsubscribeWhileItIsBeingTold) {
 
 TEST_F(TransactionsTest, CheckDetailsAreSavedAndThePaymentIsShown) {
     EXPECT_EQ(RunCommand("zqw:UpdateOnlineCheckDetails?RecNum=31&EPaymentTxnID=E5&PaymentEntryType=2"
-                         "&MerchantAccount_Number=M6"), S_OK);
+                         "&MerchantAccount_Number=M6"),
+              S_OK);
     EXPECT_EQ(payment.ePaymentTxnId, "E5");
     EXPECT_EQ(payment.entryType, 2);
     EXPECT_EQ(payment.merchantAccountNumber, "M6");
     EXPECT_EQ(commands.RunTexts().back(), "zqw:recvpmts?MasterRecordNumber=31");
 
     for (const auto& [given, stored] : {std::pair{"0", 0}, {"7", 1}, {"3", 3}, {"", 1}, {"-1", 1}}) {
-        RunCommand(std::string("zqw:UpdateOnlineCheckDetails?RecNum=31&ShowTxnForm=N&PaymentEntryType=") + given);
+        RunCommand(std::string("zqw:UpdateOnlineCheckDetails?RecNum=31&ShowTxnForm=N&PaymentEntryType=") +
+                   given);
         EXPECT_EQ(payment.entryType, stored) << given;
     }
     EXPECT_EQ(commands.Runs("zqw:recvpmts").size(), 1u);

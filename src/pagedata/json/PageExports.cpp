@@ -2,7 +2,7 @@
 
 #include "src/pagedata/json/PaymentLinksNative.h"
 #include "src/pagedata/json/PaymentsObject.h"
-#include "src/support/Log.h"
+#include "src/support/Guarded.h"
 #include "src/support/PexUtils.h"
 
 using Util::TString;
@@ -17,7 +17,7 @@ char* Reply(const char* exportName, Write write) {
         write(reply);
         return CopyToLocalAlloc(reply);
     } catch (...) {
-        ZQ_LOG_ERROR("%s was ended by an exception", exportName);
+        ReportCurrentException(exportName);
         return CopyToLocalAlloc({});
     }
 }

@@ -70,7 +70,8 @@ void Company::SettleSample() {
         transaction.card->merchantNumber = "5247710000000001";
         transaction.cleared = payments % 2 == 0;
         if (!transaction.cleared) continue;
-        settlements.push_back({.type = TVIEW_DEPOSIT, .amount = transaction.amount, .memo = "Batch ID " + number});
+        settlements.push_back(
+            {.type = TVIEW_DEPOSIT, .amount = transaction.amount, .memo = "Batch ID " + number});
         settlements.push_back({.type = TVIEW_CHECK,
                                .amount = BalType::FromCents(30),
                                .memo = "Fee ID=F" + number,
