@@ -100,8 +100,8 @@ private:
 };
 
 // An open transaction: a working copy, whose changes reach the file when it is saved under the write
-// lock. The functor of a setter is the listener that makes the change and is not told of it. A text that
-// it gives is never null and lasts until that field changes.
+// lock. The functor of a setter is called once the value is stored, after the other listeners. A text
+// that it gives is never null and lasts until that field changes.
 class CTransaction {
 public:
     enum EditMode { kNew = 0, kSaved = 1 };

@@ -37,6 +37,35 @@ MenuHandle FindSectionByWellKnownID(int32_t id);
 void RemoveMenuItem(MenuHandle section, MenuHandle item);
 void SetConstrictor(MenuHandle item, const char* expression, int32_t domain);
 
+// The menu that a form is asked to set up for its transaction.
+struct SetMenuStateTag {
+    int16_t offset = 0;
+    bool locked = false;  // The transaction cannot be changed.
+};
+
+namespace EditMenuItem {
+inline constexpr int16_t kTransaction = 133;
+inline constexpr int16_t kNamedTransaction = 208;
+inline constexpr int16_t kVoid = 329;
+inline constexpr int16_t kAuthorization = 419;
+inline constexpr int16_t kEnableCapture = 420;
+inline constexpr int16_t kDisableCapture = 421;
+}  // namespace EditMenuItem
+
+namespace MenuCommand {
+inline constexpr int16_t kEnableCapture = 1517;
+inline constexpr int16_t kDisableCapture = 1519;
+}  // namespace MenuCommand
+
+enum class MenuPlace { kAfter = 2 };
+
+int16_t MenuGetEditOffset();
+// Both do nothing when the Edit menu lacks the item that they go by.
+void MenuInsertItem(HINSTANCE module, int16_t item, int16_t neighbour, MenuPlace place);
+void MenuReplaceItem(int16_t item, int16_t replacement, const char* text, bool enabled);
+void GlueEnableMenuItem(int16_t command);
+void GlueDisableMenuItem(int16_t command);
+
 // The row of command buttons of a window.
 class CZQNavBar {
 public:

@@ -7,6 +7,7 @@
 #include "src/payments/CreditCardPayment.h"
 #include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
+#include "src/support/PexUtils.h"
 #include "src/support/ScopeExit.h"
 
 using Util::TString;
@@ -51,11 +52,6 @@ TString Remote(const char* key) {
 
 bool UsesSpecialFlow() {
     return CActiveSKU::GetDetails().HasFlag("NUN_IntegrateWithSpecialPEXFlow");
-}
-
-bool IsEntryLevelFlavor() {
-    const TString flavor = LicenseUtility::GetFlavor();
-    return flavor.Equals("starter", Util::kIgnoreCase) || flavor.Equals("starterplus", Util::kIgnoreCase);
 }
 
 }  // namespace

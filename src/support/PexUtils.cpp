@@ -5,6 +5,7 @@
 
 #include "platform/host/Commands.h"
 #include "platform/host/Configuration.h"
+#include "platform/host/Edition.h"
 #include "platform/host/Store.h"
 #include "platform/host/TempFolder.h"
 #include "platform/shared/WideText.h"
@@ -140,6 +141,15 @@ bool IsStoreCardConsentFeatureEnabled() {
 
 bool IsTxnBasedRefundFeatureEnabled() {
     return IsPexFeatureEnabled("TxnBasedRefundFeature");
+}
+
+bool IsDebugSwitchOn(const char* key) {
+    return _UtilGetPrivateProfileInt("Debugging", key, 0, GetZQDataIniFileName()) == 1;
+}
+
+bool IsEntryLevelFlavor() {
+    const Util::TString flavor = LicenseUtility::GetFlavor();
+    return flavor.Equals("starter", Util::kIgnoreCase) || flavor.Equals("starterplus", Util::kIgnoreCase);
 }
 
 HRESULT LaunchFTUDashboard(const TString& accessPoint) {

@@ -35,6 +35,9 @@ bool GetTempUniqueFilePath(Util::TString& name);
 
 bool IsStoreCardConsentFeatureEnabled();
 bool IsTxnBasedRefundFeatureEnabled();
+// Whether the key in the section "Debugging" of the data INI file is 1.
+bool IsDebugSwitchOn(const char* key);
+bool IsEntryLevelFlavor();
 
 // Opens the first-time-use dashboard and returns the host command's result.
 HRESULT LaunchFTUDashboard(const Util::TString& accessPoint);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/host/Commands.h"
 #include "platform/host/EntryForms.h"
+#include "platform/host/Menus.h"
 
 namespace standin {
 
@@ -26,6 +28,17 @@ struct EntryForms {
         friend bool operator==(const AuditEntry&, const AuditEntry&) = default;
     };
 
+    struct MenuItem {
+        int16_t id;
+        std::string text;
+        bool enabled = true;
+    };
+
+    // The User's answer to this number is the record number of the authorisation that he picks.
+    static constexpr int kAuthorizationsDialog = 5750;
+
+    std::vector<MenuItem> editMenu = {{EditMenuItem::kTransaction}, {EditMenuItem::kVoid}};
+    std::map<int16_t, bool> menuCommands;  // Whether each is enabled; absent until the component says.
     std::vector<Request> requests;
     // Opens the form, for whoever wants one.
     std::function<void(const Request&)> onRequest;

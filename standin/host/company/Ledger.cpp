@@ -78,7 +78,9 @@ HRESULT SetAndTell(const char* setter, RecNum& field, RecNum value, const CSimpl
                    CBFunctor0 origin) {
     const bool changes = field != value;
     const HRESULT result = Set(setter, field, value);
-    if (SUCCEEDED(result) && changes) listeners.AdviseAll(origin);
+    if (FAILED(result)) return result;
+    if (changes) listeners.AdviseAll(origin);
+    if (origin) origin();
     return result;
 }
 
