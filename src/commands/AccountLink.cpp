@@ -10,14 +10,11 @@
 #include "src/commands/Pages.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/support/Log.h"
+#include "src/support/PexUtils.h"
 
 namespace {
 
 constexpr const char* kLinkPagePath = "j/zqactivate/loginActivateEntry?oauthEnabled=false&serviceid=1002";
-
-bool IsDebugSwitchOn(const char* key) {
-    return _UtilGetPrivateProfileInt("Debugging", key, 0, GetZQDataIniFileName()) == 1;
-}
 
 bool HasStoredCardNumbers() {
     VorqWrapper query;
@@ -37,10 +34,10 @@ void BypassPabp(CDynamicPrefs& prefs) {
     if (GetCurrentUser()->IsOwner()) prefs.SetIsPABPEnabled(false);
 }
 
-void AskForPabp(CDynamicPrefs& prefs) {
+void AskForPabp(CDynamicPrefs& prefs, const char* activationCommand) {
     prefs.SetPromptAdminForPABP(PABP_PromptAdminForPABP::kAsking);
     if (GetCurrentUser()->IsOwner())
-        ExecuteCommand(CCommandAndArgs("zqw:PABPActivation"));
+        ExecuteCommand(CCommandAndArgs(activationCommand));
     else
         ShowAdminActionReqDlg();
     prefs.SetPromptAdminForPABP(PABP_PromptAdminForPABP::kNone);
@@ -54,18 +51,22 @@ HRESULT OpenLinkMerchantAccountPage() {
 }
 
 HRESULT LinkMerchantAccountWithPabp() {
+    return RequirePabpForLinking("zqw:PABPActivation") ? OpenLinkMerchantAccountPage() : S_OK;
+}
+
+}  // namespace
+
+bool RequirePabpForLinking(const char* activationCommand) {
     CDynamicPrefs& prefs = *GetPDynPrefs();
-    if (!prefs.GetIsPABPEnabled()) AskForPabp(prefs);
-    if (!prefs.GetIsPABPEnabled()) return S_OK;
+    if (!prefs.GetIsPABPEnabled()) AskForPabp(prefs, activationCommand);
+    if (!prefs.GetIsPABPEnabled()) return false;
 
     constexpr auto kBeforeLinking = PABP_PromptAdminForPABP::kBeforeLinking;
     if (CreditCardPayment::UserHasPEX() && GetCurrentUser()->IsOwner() &&
         prefs.GetPromptAdminForPABP() != kBeforeLinking)
         prefs.SetPromptAdminForPABP(kBeforeLinking);
-    return OpenLinkMerchantAccountPage();
+    return true;
 }
-
-}  // namespace
 
 bool IsPciStreamlined() {
     return !IsDebugSwitchOn("BeforePciStreamlining");

@@ -12,3 +12,6 @@ HRESULT LinkMerchantAccountPostPciStreamlining(bool afterServiceActivated);
 
 // False under the debugging switch that has every company use PABP.
 bool IsPciStreamlined();
+
+// Where PABP is off, has the owner run the command that switches it on. Gives whether it is on now.
+bool RequirePabpForLinking(const char* activationCommand);

@@ -82,8 +82,11 @@ bool Hook::ReaderHoldsCardOnRecord() const {
 }
 
 bool Hook::ReplacesAnotherCard(const TString& number, const CARCreditCardPmtData& record) const {
-    if (!m_fullCardNumber.IsEmpty()) return number != m_fullCardNumber;
-    return !record.GetCreditCardNumber().IsEmpty() && !IsNumberOnRecord(number);
+    if (record.GetCreditCardNumber().IsEmpty()) return false;
+    // Two cards can have one mask.
+    const bool bothKnown =
+        !m_fullCardNumber.IsEmpty() && !CARCreditCardPmtData::IsMaskedCreditCardNumber(number);
+    return bothKnown ? number != m_fullCardNumber : !IsNumberOnRecord(number);
 }
 
 // ---- The card fields.
@@ -99,10 +102,8 @@ HRESULT Hook::SetCreditCardNumber(const TString& number, CBFunctor0) {
     if (!record) return E_FAIL;
 
     const bool masked = CARCreditCardPmtData::IsMaskedCreditCardNumber(number);
-    if (!masked) {
-        if (number != m_cardReader.GetCreditCardNumber()) m_cardReader.ClearFields();
-        if (ReplacesAnotherCard(number, *record)) record->SetNameOnCard("");
-    }
+    if (!masked && number != m_cardReader.GetCreditCardNumber()) m_cardReader.ClearFields();
+    if (ReplacesAnotherCard(number, *record)) record->SetNameOnCard("");
     m_fullCardNumber = masked ? TString() : number;
     return record->SetCreditCardNumber(CARCreditCardPmtData::GetMaskedCreditCardNumber(number));
 }
