@@ -8,6 +8,7 @@
 #include "src/commands/CreditCardPaymentCommands.h"
 #include "src/commands/GuardedCommand.h"
 #include "src/commands/PaymentMethodsInterview.h"
+#include "src/commands/SalesFormCommands.h"
 #include "src/commands/ScannedCheckForms.h"
 #include "src/commands/ScannedCheckLocks.h"
 #include "src/commands/TerminalDownload.h"
@@ -54,8 +55,12 @@ constexpr Row Generic(const char* name, Handler handler) {
 
 // The first of these that the host refuses keeps out those after it.
 constexpr Row kCheckCommands[] = {
-    Class<StartCheckScanning>(),      Class<AddCheckProcessingCommand>(), Class<HowToProcessChecksCommand>(),
-    Class<AddCheckScanningCommand>(), Class<AddCheckByPhoneCommand>(),
+    Class<StartCheckScanning>(),
+    Class<AddCheckProcessingCommand>(),
+    Class<ProcessKeyEnteredCheckPmtCommand>(),
+    Class<HowToProcessChecksCommand>(),
+    Class<AddCheckScanningCommand>(),
+    Class<AddCheckByPhoneCommand>(),
 };
 
 constexpr Row kOtherCommands[] = {
@@ -65,8 +70,15 @@ constexpr Row kOtherCommands[] = {
     Generic("zanquill_capital", CCreditCardPaymentCommands::ZanquillCapital),
     Class<StartZQMSFlashTutorial>(),
     Class<StartZQMSGettingStartedWizard>(),
+    Generic("process_credit_card_pmts", OnProcessCreditCardPayments),
+    Generic("authorize_credit_card_pmts", OnAuthorizeCreditCardPayments),
+    Generic("toggle_capture_payment", OnToggleCapturePayment),
     Generic("manage_vrendle", CCreditCardPaymentCommands::ManageVrendle),
     Generic("manage_merchant_account", CCreditCardPaymentCommands::ManageMerchantAccount),
+    Generic("download_virtual_terminal_pmts", OnDownloadVirtualTerminalPayments),
+    Generic("download_mobile_pmts", OnDownloadMobilePayments),
+    Generic("download_vrendle_pmts", OnDownloadVrendlePayments),
+    Generic("download_bs_pmts", OnDownloadBsPayments),
     Class<CDownloadServiceFeesCommand>(),
     Class<CGetReconMerchantAccountPaymentsData>(),
     Class<CGetReconMerchantAccountPaymentsData2>(),
@@ -79,6 +91,7 @@ constexpr Row kOtherCommands[] = {
     Generic("learn_about_processing_credit_cards", OnLearnAboutProcessingCreditCards),
     Generic("learn_about_processing_options", CCreditCardPaymentCommands::LearnAboutProcessingOptions),
     Generic("learn_about_processing_within_zq", OnLearnAboutProcessingWithinZq),
+    Generic("link_process_credit_card_pmts", OnLinkProcessCreditCardPayments),
     Generic("make_foreign_payments", OnMakeForeignPayments),
     Class<OpenPrefilledFormForScannedCheck>(),
     Class<CLockZQTxnsForScannedChecks>(),
