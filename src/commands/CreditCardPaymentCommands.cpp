@@ -2,12 +2,14 @@
 
 #include "platform/host/Edition.h"
 #include "platform/host/HostBridge.h"
+#include "src/commands/Arguments.h"
 #include "src/commands/Gates.h"
 #include "src/commands/PageWindow.h"
 #include "src/commands/Pages.h"
 #include "src/lifecycle/discovery/XSellForeignPayments.h"
 #include "src/module/Module.h"
 #include "src/payments/CreditCardPayment.h"
+#include "src/services/PageAccess.h"
 #include "src/services/PaymentServicesCDS.h"
 #include "src/support/Escaping.h"
 #include "src/support/Format.h"
@@ -22,25 +24,12 @@ constexpr const char* kActivationPage =
     "https://merchant.pexward.invalid/activate/?p_prioritycode=zqdtacceptcc";
 constexpr const char* kOptionsPriorityCode = "paafprccmencc";
 
-Util::TString ArgumentOr(const CArguments& arguments, const char* key, Util::TString value = {}) {
-    arguments.GetString(key, value);
-    return value;
-}
-
 bool ArgumentIs(const CArguments& arguments, const char* key, const char* value) {
-    return ArgumentOr(arguments, key).Equals(value, Util::kIgnoreCase);
+    return TextArgument(arguments, key).Equals(value, Util::kIgnoreCase);
 }
 
 void CountClickFrom(const char* accessPoint, const CArguments& arguments) {
-    if (ArgumentIs(arguments, "src", accessPoint)) CountAccessPointClick(ArgumentOr(arguments, "src"));
-}
-
-bool ChooseChromium(const char* killSwitch, const char* pageName) {
-    const bool chromium = CreditCardPayment::CanLaunchCEF(killSwitch);
-    const Util::TString event =
-        Format("Feature=PaymentsIE2CEF, Message=%s CanLaunchCEF=%s", pageName, chromium ? "true" : "false");
-    TrackUsageEvent(UsageEvent::kPayments, event.c_str());
-    return chromium;
+    if (ArgumentIs(arguments, "src", accessPoint)) CountAccessPointClick(TextArgument(arguments, "src"));
 }
 
 bool ChooseChromiumForPortal() {
@@ -102,7 +91,7 @@ HRESULT OnLearnAboutProcessingWithinZq(const CArguments&, const ZQCommandMap*) {
 HRESULT OnMakeForeignPayments(const CArguments& arguments, const ZQCommandMap*) {
     Util::TString src;
     const bool hasSrc = arguments.GetString("src", src);
-    return OpenPage({.url = XSellForeignPayments::GetURL(hasSrc ? src.c_str() : nullptr)});
+    return OpenPage({.url = XSellForeignPayments::GetURL(hasSrc ? QueryValueEscaped(src).c_str() : nullptr)});
 }
 
 HRESULT CCreditCardPaymentCommands::LearnAboutProcessingOptions(const CArguments& arguments,
@@ -131,7 +120,7 @@ HRESULT CCreditCardPaymentCommands::ManageVrendle(const CArguments& arguments, c
     Util::TString url = ArgumentIs(arguments, "createrebill", "True")
                             ? CreditCardPayment::GetRebillCreateURL()
                             : CreditCardPayment::GetRebillURL();
-    AppendUrlQueryParameter("rebillaccesscode", ArgumentOr(arguments, "rebillaccesscode"), url);
+    AppendUrlQueryParameter("rebillaccesscode", TextArgument(arguments, "rebillaccesscode"), url);
     if (!SignInForPage(" in Vrendle flow")) return S_OK;
     return OpenPage({.url = url, .title = Text::kPaymentsPageTitle, .chromium = ChooseChromiumForPortal()});
 }
@@ -153,7 +142,7 @@ HRESULT CCreditCardPaymentCommands::ManageMerchantAccount(const CArguments& argu
 }
 
 HRESULT CCreditCardPaymentCommands::ZanquillCapital(const CArguments& arguments, const ZQCommandMap*) {
-    const auto argument = [&](const char* key) { return ArgumentOr(arguments, key, "Unknown"); };
+    const auto argument = [&](const char* key) { return TextArgument(arguments, key, "Unknown"); };
 
     const LoadedLibrary bridge(HostBridge::kLibrary);
     if (!bridge) return FundingFailure("Failed to load HostBridge");

@@ -5,10 +5,8 @@
 #include "platform/host/Configuration.h"
 #include "platform/host/ValueStores.h"
 #include "platform/windows/Com.h"
-#include "src/payments/CreditCardPayment.h"
 #include "src/support/Escaping.h"
 #include "src/support/Format.h"
-#include "src/support/Log.h"
 
 namespace {
 
@@ -44,12 +42,6 @@ CArguments BrowserArguments(const BrowserPage& page) {
 
 HRESULT OpenPage(const BrowserPage& page) {
     return ExecuteCommand({"zqw:browser", BrowserArguments(page)});
-}
-
-bool SignInForPage(const char* flow) {
-    if (CreditCardPayment::AuthenticateUsingPaymentsOAuth()) return true;
-    ZQ_LOG_INFO("AuthenticateUsingPaymentsOAuth failed to authenticate%s", flow);
-    return false;
 }
 
 void AppendUrlQueryParameter(const char* key, const Util::TString& value, Util::TString& url) {

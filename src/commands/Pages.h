@@ -20,9 +20,6 @@ CArguments BrowserArguments(const BrowserPage& page);
 // Gives the host's result.
 HRESULT OpenPage(const BrowserPage& page);
 
-// Signs the merchant in to the payments service. A failure is logged, with `flow` at the end of the line.
-bool SignInForPage(const char* flow = "");
-
 // Adds "key=value" to the query; the value cannot add or cut a key. Does nothing when the address or the
 // value is empty.
 void AppendUrlQueryParameter(const char* key, const Util::TString& value, Util::TString& url);

@@ -5,9 +5,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "src/commands/Arguments.h"
 #include "src/commands/CheckScanningBridge.h"
 #include "src/commands/DelimitedLists.h"
-#include "src/commands/RequiredArguments.h"
 #include "src/module/Module.h"
 #include "src/support/Log.h"
 #include "src/support/Transactions.h"

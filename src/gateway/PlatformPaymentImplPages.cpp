@@ -12,6 +12,7 @@
 #include "src/gateway/PlatformPaymentImpl.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/payments/Results.h"
+#include "src/services/PageAccess.h"
 #include "src/support/Components.h"
 #include "src/support/Escaping.h"
 #include "src/support/Format.h"
@@ -92,11 +93,7 @@ Size EntryPageSize() {
 }
 
 bool ChoosesChromium(const char* page) {
-    const bool chromium = CreditCardPayment::CanLaunchCEF("isPEXEnabledForCEF");
-    TrackUsageEvent(UsageEvent::kPayments, Format("Feature=PaymentsIE2CEF, Message=%s CanLaunchCEF=%s", page,
-                                                  chromium ? "true" : "false")
-                                               .c_str());
-    return chromium;
+    return ChooseChromium("isPEXEnabledForCEF", page);
 }
 
 enum class Placement { kCallout, kFullClient };
@@ -203,10 +200,7 @@ HRESULT PlatformPaymentImpl::NewSend(PEXTxType type) {
         Canonical(base + "/entry?authid=" + authId + operation + EntryPageOptions(), kEntryAddressCapacity);
     if (!address) return E_FAIL;
 
-    if (!CreditCardPayment::AuthenticateUsingPaymentsOAuth()) {
-        ZQ_LOG_INFO("AuthenticateUsingPaymentsOAuth failed to authenticate");
-        return kNoPageResult;
-    }
+    if (!SignInForPage()) return kNoPageResult;
     auto browser =
         MakeBrowser(HasOverlay() ? BrowserStyle::kOverlay : BrowserStyle::kDialog, OnPaymentPageEvent);
     if (!browser) return E_FAIL;

@@ -6,6 +6,7 @@
 #include "src/gateway/PlatformPaymentImpl.h"
 #include "src/gateway/VoidReply.h"
 #include "src/payments/CreditCardPayment.h"
+#include "src/services/PageAccess.h"
 #include "src/support/Format.h"
 #include "src/support/Json.h"
 #include "src/support/LoadedLibrary.h"
@@ -117,10 +118,7 @@ HRESULT PlatformPaymentImpl::VoidV2RestAPICall(const Util::TString& amount) {
 }
 
 HRESULT PlatformPaymentImpl::CallVoidPayment(const Util::TString& amount, std::string& answer) {
-    if (!CreditCardPayment::AuthenticateUsingPaymentsOAuth()) {
-        ZQ_LOG_INFO("AuthenticateUsingPaymentsOAuth failed to authenticate in Void");
-        return E_FAIL;
-    }
+    if (!SignInForPage(" in Void")) return E_FAIL;
     const LoadedLibrary bridge(HostBridge::kLibrary);
     if (!bridge) {
         ZQ_LOG_ERROR("PlatformPaymentImpl::VoidV2RestAPICall Failed to load HostBridge");

@@ -16,12 +16,6 @@ HRESULT DataCommand::Execute(const CArguments& arguments, const ZQCommandMap*) c
     return Guarded(Uri().c_str(), [&] { return Run(arguments); });
 }
 
-TString TextArgument(const CArguments& arguments, const char* key, const char* fallback) {
-    TString value = fallback;
-    arguments.GetString(key, value);
-    return value;
-}
-
 void AddressBrowser(const char* caller, const TString& browserInstance, const char* note) {
     const TString usage = Format("Feature=PaymentsIE2CEF, Method=%s Message=%s BrowserInstance=%s", caller,
                                  PageChannel::kBrowserNote, browserInstance.c_str());

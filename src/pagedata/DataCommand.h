@@ -6,6 +6,7 @@
 
 #include "platform/host/Commands.h"
 #include "platform/host/PageBridge.h"
+#include "src/commands/Arguments.h"
 
 // Keeps nothing from one run to the next, and lets no exception leave Execute.
 class DataCommand : public ZQCommand {
@@ -26,9 +27,6 @@ protected:
 private:
     virtual HRESULT Run(const CArguments& arguments) const = 0;
 };
-
-// `fallback` when the page did not pass the argument.
-Util::TString TextArgument(const CArguments& arguments, const char* key, const char* fallback = "");
 
 // The feature name of a page that gives none.
 inline constexpr const char* kDefaultFeatureName = "Default";

@@ -10,11 +10,11 @@
 #include "src/commands/PageWindow.h"
 #include "src/pagedata/TransactionChanges.h"
 #include "src/payments/CreditCardPayment.h"
+#include "src/services/PageAccess.h"
 #include "src/services/PaymentServicesCDS.h"
 #include "src/support/Format.h"
 #include "src/support/Log.h"
 #include "src/support/ScopeExit.h"
-#include "src/support/UsageTracking.h"
 
 using Util::TString;
 
@@ -82,17 +82,8 @@ bool MayReconcile() {
            HasAccountListRights();
 }
 
-bool SignIn() {
-    if (CreditCardPayment::AuthenticateUsingPaymentsOAuth()) return true;
-    ZQ_LOG_INFO("AuthenticateUsingPaymentsOAuth failed to authenticate");
-    return false;
-}
-
 bool UsesChromium() {
-    const bool chromium = CreditCardPayment::CanLaunchCEF("isReconEnabledForCEF");
-    const TString usage =
-        Format("Feature=PaymentsIE2CEF, Message=Dravik CanLaunchCEF=%s", chromium ? "true" : "false");
-    TrackUsageEvent(UsageEvent::kPayments, usage.c_str());
+    const bool chromium = ChooseChromium("isReconEnabledForCEF", "Dravik");
     ZQ_LOG_INFO("Checking if Dravik can launch in CEF");
     return chromium;
 }
@@ -106,7 +97,7 @@ bool OpenInChromium(const TString& url, PageLock* lock) {
     builder.SetStringArgument("HideURL", "y");
     builder.SetStringArgument("unique", "y");
     builder.RegisterBrowserCallback(CloseRecordDepositsAndFeesBrowserCallbackCEF);
-    if (!SignIn()) return false;
+    if (!SignInForPage()) return false;
     builder.SetRefCon(lock);
     if (!builder.LaunchBrowser()) return false;
     ZQ_LOG_INFO("Dravik Launched in CEF");
@@ -118,7 +109,7 @@ bool OpenInClassicWindow(const TString& url, bool newPage, PageLock* lock) {
     constexpr int kNewPageHeight = 650;
     if (gpFeesNavigator.BringForward()) return true;
     // First, so that a refusal leaves no unshown window behind.
-    if (!SignIn()) return false;
+    if (!SignInForPage()) return false;
 
     ZQWebBrowser& window =
         gpFeesNavigator.Create(newPage ? PageWindowId::kNewDepositsAndFees : PageWindowId::kDepositsAndFees,

@@ -5,6 +5,7 @@
 #include "platform/host/HostBridge.h"
 #include "platform/windows/LocalMemory.h"
 #include "src/payments/CreditCardPayment.h"
+#include "src/services/PageAccess.h"
 #include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
 #include "src/support/PexUtils.h"
@@ -191,10 +192,7 @@ void CreditCardPayment::LaunchTaldor(TString page, TString priorityCode) {
             CCommandAndArgs("zqw:Launch_SPAWindow?ipdprioritycode=" + priorityCode));
         return;
     }
-    if (!AuthenticateUsingPaymentsOAuth()) {
-        ZQ_LOG_INFO("AuthenticateUsingPaymentsOAuth failed to authenticate");
-        return;
-    }
+    if (!SignInForPage()) return;
     ExecuteCommandInCurrentContext(
         CCommandAndArgs("zqw:zqbrowser?HideURL=yes&url=" + Configured(kPortalEntry) + "?" + page));
 }

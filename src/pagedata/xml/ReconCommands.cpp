@@ -2,7 +2,7 @@
 
 #include "platform/host/Messages.h"
 #include "platform/host/Preferences.h"
-#include "src/commands/RequiredArguments.h"
+#include "src/commands/Arguments.h"
 #include "src/pagedata/PageText.h"
 #include "src/pagedata/xml/XmlReplies.h"
 #include "src/support/Log.h"

@@ -101,12 +101,6 @@ const TString& ECheckPaymentBase::GetOwnerTransactionId() const {
     return m_owner->GetTransaction()->GetEPaymentTxnID();
 }
 
-bool ECheckPaymentBase::SignIn(const char* where) {
-    if (CreditCardPayment::AuthenticateUsingPaymentsOAuth()) return true;
-    ZQ_LOG_INFO("AuthenticateUsingPaymentsOAuth failed to authenticate%s", where);
-    return false;
-}
-
 std::string ECheckPaymentBase::RemoteSetting(const char* group, const char* key, const char* fallback) {
     TString value;
     FileSystem::Quorl::GetValue2(group, key, value);

@@ -69,9 +69,6 @@ protected:
     KWSPaymentEntryType GetOwnerEntryType() const;
     const Util::TString& GetOwnerTransactionId() const;
 
-    // `where` ends the line that is logged on failure.
-    static bool SignIn(const char* where);
-
     // A setting of the remote configuration; `fallback` when it is absent or empty.
     static std::string RemoteSetting(const char* group, const char* key, const char* fallback = "");
     static std::optional<std::string> CustomerListIdent(const CName& customer);

@@ -2,6 +2,7 @@
 
 #include "platform/host/Commands.h"
 #include "platform/host/Configuration.h"
+#include "src/services/PageAccess.h"
 #include "src/support/Escaping.h"
 
 using Util::TString;
@@ -18,7 +19,7 @@ std::string LegacyAddress(const char* key) {
 }  // namespace
 
 HRESULT ECheckPaymentV1::Send(const CName& customer, bool* done) {
-    const bool signedIn = SignIn("");
+    const bool signedIn = SignInForPage();
     const bool admitted = AdmitToWidget();
     if (!signedIn || FAILED(PrepareSend())) return E_FAIL;
     if (admitted && SendInWidget(customer)) return ReadSendResult(done);
@@ -31,7 +32,7 @@ HRESULT ECheckPaymentV1::GetReceipt(const TString& txnId, bool* done) {
     if (!HasTransactionObject()) return E_FAIL;
     const KWSPaymentEntryType entryType = GetOwnerEntryType();
     const bool keyEntered = VerifyKeyEntered(entryType);
-    const bool signedIn = SignIn("");
+    const bool signedIn = SignInForPage();
     const bool admitted = keyEntered && AdmitToWidget();
     if (!signedIn) return ReadResult(done);
 
@@ -42,7 +43,7 @@ HRESULT ECheckPaymentV1::GetReceipt(const TString& txnId, bool* done) {
 
 HRESULT ECheckPaymentV1::Void() {
     if (!HasTransactionObject()) return E_FAIL;
-    const bool signedIn = SignIn("");
+    const bool signedIn = SignInForPage();
     const bool admitted = AdmitToWidget();
     // The user may already have voided the e-check on an earlier page of this payment.
     if (!signedIn) return ReadVoidResult();

@@ -2,6 +2,7 @@
 
 #include "platform/host/Commands.h"
 #include "platform/host/Configuration.h"
+#include "src/services/PageAccess.h"
 #include "src/support/Json.h"
 #include "src/support/Log.h"
 #include "src/support/Numbers.h"
@@ -76,7 +77,7 @@ ECheckPaymentV2::ECheckPaymentV2(ECheckPayment* owner, const char* callOutId, in
     : ECheckPaymentBase(owner, x, y), m_callOutId(callOutId ? callOutId : "") {}
 
 HRESULT ECheckPaymentV2::Send(const CName& customer, bool* done) {
-    if (!SignIn(" in Send") || FAILED(PrepareSend())) return E_FAIL;
+    if (!SignInForPage(" in Send") || FAILED(PrepareSend())) return E_FAIL;
 
     const PluginWindow window = ConfiguredWindow("send", kECheckSendPage);
     const RECT place = PlaceAtOverlay(window.width, window.height);
@@ -90,7 +91,7 @@ HRESULT ECheckPaymentV2::Send(const CName& customer, bool* done) {
 HRESULT ECheckPaymentV2::GetReceipt(const TString& txnId, bool* done) {
     const KWSPaymentEntryType entryType = GetOwnerEntryType();
     const bool keyEntered = VerifyKeyEntered(entryType);
-    if (!HasTransactionObject() || !SignIn(" in GetReceipt")) return E_FAIL;
+    if (!HasTransactionObject() || !SignInForPage(" in GetReceipt")) return E_FAIL;
     if (!keyEntered) return GetReceipt_ZQBrowser(entryType, txnId, done);
     if (FAILED(PrepareTransactionPage())) return E_FAIL;
 
@@ -102,7 +103,8 @@ HRESULT ECheckPaymentV2::GetReceipt(const TString& txnId, bool* done) {
 }
 
 HRESULT ECheckPaymentV2::Void() {
-    if (!HasTransactionObject() || !SignIn(" in Void") || FAILED(PrepareTransactionPage())) return E_FAIL;
+    if (!HasTransactionObject() || !SignInForPage(" in Void") || FAILED(PrepareTransactionPage()))
+        return E_FAIL;
 
     const PluginWindow window{RemoteSetting(kSettings, "voidReceiptPath", kECheckVoidPage.path),
                               kECheckVoidPage.title};

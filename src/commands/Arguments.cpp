@@ -1,4 +1,4 @@
-#include "src/commands/RequiredArguments.h"
+#include "src/commands/Arguments.h"
 
 #include "src/support/Log.h"
 
@@ -10,6 +10,12 @@ bool Require(bool present, const char* key) {
 }
 
 }  // namespace
+
+Util::TString TextArgument(const CArguments& arguments, const char* key, const char* fallback) {
+    Util::TString value = fallback;
+    arguments.GetString(key, value);
+    return value;
+}
 
 bool GetRequired(const CArguments& arguments, const char* key, Util::TString& value) {
     return Require(arguments.GetString(key, value), key);
