@@ -6,6 +6,7 @@
 #include "standin/Journal.h"
 #include "standin/host/Bridge.h"
 #include "standin/host/Commands.h"
+#include "standin/host/EntryForms.h"
 #include "standin/host/PageBridge.h"
 #include "standin/zqhost/Application.h"
 #include "standin/zqhost/Chapter.h"
@@ -64,6 +65,9 @@ bool ListCommands(Words) {
 void PrintWhatArrived() {
     for (const std::string& text : The<standin::Journal>().Texts(standin::Journal::kShown))
         std::printf("shown: %s\n", text.c_str());
+    for (const auto& form : The<standin::EntryForms>().requests)
+        std::printf("form: view %d, code %d, arguments \"%s\"\n", form.view, form.code,
+                    form.arguments.ToString().c_str());
     for (const auto& delivery : The<standin::PageBridge>().deliveries) {
         std::printf("page: %s\n", delivery.method.c_str());
         for (const std::string& text : delivery.texts)

@@ -10,7 +10,8 @@ using testing::Pair;
 TEST(ArgumentsTest, ReadsACommandText) {
     const CCommandAndArgs command("zqw:x?b=1&&flag&=lost&url=http://a/?k=%41%4&B=%zz");
     EXPECT_EQ(command.Uri(), "zqw:x");
-    EXPECT_THAT(command.Arguments().Pairs(), ElementsAre(Pair("b", "%zz"), Pair("flag", ""), Pair("url", "http://a/?k=A%4")));
+    EXPECT_THAT(command.Arguments().Pairs(),
+                ElementsAre(Pair("b", "%zz"), Pair("flag", ""), Pair("url", "http://a/?k=A%4")));
 }
 
 TEST(ArgumentsTest, AValueCannotAddAnArgumentOnItsWayThroughText) {

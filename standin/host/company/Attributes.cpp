@@ -28,6 +28,7 @@ public:
     HRESULT GetValue(int32_t& value) const override { return Read(value); }
     HRESULT GetValue(BalType& value) const override { return Read(value); }
     HRESULT GetValue(DateType32& value) const override { return Read(value); }
+    using Interface::SetValue;
     HRESULT SetValue(int32_t value) override { return Write(value); }
     HRESULT SetValue(const BalType& value) override { return Write(value); }
     HRESULT SetValue(const DateType32& value) override { return Write(value); }
