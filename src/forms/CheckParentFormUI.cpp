@@ -3,6 +3,7 @@
 #include "src/forms/FormObjects.h"
 #include "src/forms/PaymentSteps.h"
 #include "src/payments/CreditCardPayment.h"
+#include "src/support/Guarded.h"
 #include "src/support/Log.h"
 #include "src/support/UserMessages.h"
 
@@ -93,10 +94,10 @@ void CCheckParentFormUI::PresentServiceInfo(FormWinTag* window) {
 HRESULT CCheckParentFormUI::Send(ReceivePayment* payment) {
     PaymentPtr owned(payment);
     bool voidNow = false;
-    const HRESULT result = [&] {
+    const HRESULT result = Guarded("CCheckParentFormUI::Send", [&] {
         const ScopedFlag sending(m_sendInProgress);
         return payment->Send(nullptr, &voidNow);
-    }();
+    });
     if (SUCCEEDED(result) && voidNow && FAILED(Void(owned.release())))
         ZQ_LOG_WARNING("Void of transaction with associated echeck payment failed.");
     return result;
@@ -116,10 +117,10 @@ bool CCheckParentFormUI::MayVoid() {
 HRESULT CCheckParentFormUI::Void(ReceivePayment* payment) {
     const PaymentPtr owned(payment);
     if (!MayVoid()) return E_FAIL;
-    const HRESULT result = [&] {
+    const HRESULT result = Guarded("CCheckParentFormUI::Void", [&] {
         const ScopedFlag sending(m_sendInProgress);
         return payment->Void();
-    }();
+    });
     if (FAILED(result)) return result;
 
     m_pTrans->SetEPaymentTxnID("");
@@ -140,7 +141,9 @@ void CCheckParentFormUI::OnOnlinePaymentReceipt() {
     PaymentPtr payment;
     if (FAILED(MakePayment(*m_pTrans, payment)) || !payment) return;
     bool voidNow = false;
-    if (SUCCEEDED(payment->GetReceipt(id, &voidNow)) && voidNow) Void(payment.release());
+    const HRESULT shown = Guarded("CCheckParentFormUI::OnOnlinePaymentReceipt",
+                                  [&] { return payment->GetReceipt(id, &voidNow); });
+    if (SUCCEEDED(shown) && voidNow) Void(payment.release());
 }
 
 bool CCheckParentFormUI::OKToVoidProcessedScannedCheck() {

@@ -4,16 +4,19 @@
 #include "src/forms/PaymentSteps.h"
 #include "src/payments/PaymentFactory.h"
 #include "src/payments/Results.h"
+#include "src/support/Guarded.h"
 #include "src/support/PexUtils.h"
 
 HRESULT CPEXCustomerSaveUI::SaveCustomerPaymentDataOnline(HWND, CName* customer) {
     if (IsDebugSwitchOn("BeforePciStreamlining") || IsDebugSwitchOn("BeforeOnlineCustomerSave")) return S_OK;
 
-    ReceivePayment* made = nullptr;
-    PaymentFactory::ThePaymentFactory().CreateCustomerSave(*customer, &made);
-    const PaymentPtr payment(made);
-    const HRESULT result = payment->SendCustomerPaymentDataOnline();
-    if (FAILED(result) && (result != kCardNotStored || m_reportCancel))
-        CPEXParentFormUI::ReportError(result, ReceivePaymentTypes::kApproved, payment.get());
-    return result;
+    return Guarded("CPEXCustomerSaveUI::SaveCustomerPaymentDataOnline", [&] {
+        ReceivePayment* made = nullptr;
+        PaymentFactory::ThePaymentFactory().CreateCustomerSave(*customer, &made);
+        const PaymentPtr payment(made);
+        const HRESULT result = payment->SendCustomerPaymentDataOnline();
+        if (FAILED(result) && (result != kCardNotStored || m_reportCancel))
+            CPEXParentFormUI::ReportError(result, ReceivePaymentTypes::kApproved, payment.get());
+        return result;
+    });
 }

@@ -136,6 +136,7 @@ private:
     void TakeCardFromReader(const Util::TString& number, const DateType32& expiry);
     void SelectPaymentMethodFor(const Util::TString& number);
 
+    HRESULT SendCard(HWND window);
     int16_t ShowPaymentReceipt(CTransaction* transaction, HWND parent);
     HRESULT VoidAtService(bool askFirst);
     HRESULT RequestVoid();

@@ -7,6 +7,7 @@
 #include "src/forms/receipts/CreditCardPaymentReceiptForm.h"
 #include "src/gateway/CCPaymentImpl.h"
 #include "src/payments/Results.h"
+#include "src/support/Guarded.h"
 #include "src/support/Log.h"
 #include "src/support/ScopeExit.h"
 #include "src/support/Transactions.h"
@@ -59,6 +60,14 @@ void ReportRefusal(int32_t code) {
 bool IsAuthorization(CTransaction* transaction) {
     return CreditCardPayment::IsNewAuthorization(transaction) ||
            CreditCardPayment::IsProcessedAuthorization(transaction);
+}
+
+// Money has moved by the time a receipt is shown, so no trouble with the window may undo the outcome.
+template <class Show>
+int16_t ShowReceipt(Show show) {
+    int16_t button = FormButton::kClose;
+    Guarded("CCreditCardTransactionReceiptForm::Show", [&] { button = show(); });
+    return button;
 }
 
 bool WasProcessedAtPointOfSale(const CTransaction& transaction) {
@@ -114,6 +123,10 @@ CreditCardPayment* Hook::AsCardPayment(ReceivePayment* payment) const {
 }
 
 HRESULT Hook::Send(HWND window) {
+    return Guarded("CPEXParentFormUI::Send", [&] { return SendCard(window); });
+}
+
+HRESULT Hook::SendCard(HWND window) {
     PaymentPtr made;
     if (const HRESULT result = MakePayment(*m_transaction, made); FAILED(result)) return result;
     CreditCardPayment* payment = AsCardPayment(made.get());
@@ -185,13 +198,14 @@ HRESULT Hook::ConcludeAfterReceipt(int16_t button, HWND window, HRESULT sent) {
 // ---- Receipts.
 
 int16_t Hook::ShowPaymentReceipt(CTransaction* transaction, HWND parent) {
-    return CCreditCardPaymentReceiptForm(transaction, this).SaveReceiptAndShow(m_form, parent);
+    CCreditCardPaymentReceiptForm receipt(transaction, this);
+    return ShowReceipt([&] { return receipt.SaveReceiptAndShow(m_form, parent); });
 }
 
 int16_t Hook::ShowCreditReceipt(HWND parent, bool hideVoid) {
     CCreditCardCreditReceiptForm receipt(m_transaction, this);
     receipt.SetHideVoid(hideVoid);
-    return receipt.Show(m_form, parent, false);
+    return ShowReceipt([&] { return receipt.Show(m_form, parent, false); });
 }
 
 void Hook::OnOnlinePaymentReceipt() {
@@ -221,10 +235,10 @@ void Hook::DisplayCreditReceipt(bool hideVoid, TextId noReceipt) {
 // ---- Voiding.
 
 HRESULT Hook::Void(HWND window, bool askFirst) {
-    m_lastVoidResult = VoidAtService(askFirst);
+    m_lastVoidResult = Guarded("CPEXParentFormUI::Void", [&] { return VoidAtService(askFirst); });
     if (FAILED(m_lastVoidResult)) return m_lastVoidResult;
 
-    CCreditCardVoidReceiptForm(m_transaction, this).Show(m_form, window, false);
+    ShowReceipt([&] { return CCreditCardVoidReceiptForm(m_transaction, this).Show(m_form, window, false); });
     SetHasUnsavedVoid(true);
     VoidHostTransaction();
     return m_lastVoidResult;

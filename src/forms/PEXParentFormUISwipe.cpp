@@ -3,6 +3,7 @@
 
 #include "src/forms/PEXParentFormUI.h"
 #include "src/forms/swipe/CreditCardReaderForm.h"
+#include "src/support/Guarded.h"
 #include "src/support/Numbers.h"
 #include "src/support/Transactions.h"
 #include "src/support/UsageTracking.h"
@@ -41,8 +42,10 @@ bool Hook::GetUserHasSwiped() const {
 }
 
 void Hook::TrackZqpexEventManually(int32_t category, int32_t event) {
-    IUsageTracker* tracker = GetUsageTracker();
-    if (tracker && event != -1) tracker->TrackManualEvent(category, event, 0);
+    Guarded("CPEXParentFormUI::TrackZqpexEventManually", [&] {
+        IUsageTracker* tracker = GetUsageTracker();
+        if (tracker && event != -1) tracker->TrackManualEvent(category, event, 0);
+    });
 }
 
 // ---- A swipe into the form itself.

@@ -5,6 +5,7 @@
 #include "src/forms/swipe/CreditCardReaderForm.h"
 #include "src/payments/PaymentFactory.h"
 #include "src/payments/Results.h"
+#include "src/support/Guarded.h"
 #include "src/support/Log.h"
 #include "src/support/PexUtils.h"
 #include "src/support/Transactions.h"
@@ -150,6 +151,13 @@ void Hook::OnOnlinePaymentReceipt() {
 }
 
 HRESULT Hook::Send(HWND window) {
+    const HRESULT result = Guarded("CPEXRefundUI::Send", [&] { return SendRefund(window); });
+    // A credit that was broken off must not pass for one that needs no sending.
+    if (SendInProgress()) SetProcessReceivePmtState(kToBeSent, {});
+    return result;
+}
+
+HRESULT Hook::SendRefund(HWND window) {
     PaymentPtr made;
     const HRESULT created = MakePayment(*m_transaction, made);
     ZQ_LOG_INFO("PCCP: Refund: Send: Initiated. result = 0x%X, Is pARCreditCardPmtData NOT NULL = %d.",

@@ -31,6 +31,7 @@ public:
     virtual void OnCustomerNameChanged();
 
 private:
+    HRESULT SendRefund(HWND window);
     HRESULT Prefill(CreditCardPayment& payment);
     HRESULT PrefillByRefundMode(CreditCardPayment& payment);
     HRESULT Credit(CreditCardPayment& payment, HWND window);

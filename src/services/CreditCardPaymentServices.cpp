@@ -20,7 +20,8 @@ constexpr const char* kActive = "active";
 bool IsSubscribed(const char* serviceCode) {
     _variant_t status;
     CProfileManager::Create()->GetValue(ServiceStatusName(serviceCode).c_str(), &status);
-    return status == _variant_t(kActive) || status == _variant_t("pending");
+    // Compared without a new BSTR, whose allocation could throw into the layout of a form.
+    return status.vt == VT_BSTR && (status.ToText() == kActive || status.ToText() == "pending");
 }
 
 // Whether a delivered message of this name says "False". Throws when the message component fails.

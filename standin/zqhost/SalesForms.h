@@ -85,10 +85,8 @@ public:
         if (!Commit() || m_hook->OnQueryClose(0, false, kSave) != kSave) return E_FAIL;
         HRESULT result = m_hook->SendRequired() ? m_hook->Send(Handle()) : S_OK;
         if (SUCCEEDED(result)) result = transaction.Save();
-        if (FAILED(result)) return result;
-        transaction.ReleaseWriteLock();
-        LayOut();
-        return S_OK;
+        if (SUCCEEDED(result)) Reopen();
+        return result;
     }
 
     virtual void LayOut() { m_hook->InitFormElements(); }
@@ -107,6 +105,11 @@ protected:
     void Open(Arguments... arguments) {
         m_hook = std::make_unique<Hook>(&transaction, arguments..., kCommitChars);
         m_hook->Advise();
+        LayOut();
+    }
+
+    void Reopen() {
+        transaction.ReleaseWriteLock();
         LayOut();
     }
 
@@ -147,7 +150,7 @@ public:
     void SendMessageToRibbon(HWND, UINT, WPARAM, const char* text) override { ribbon.emplace_back(text); }
     bool CommitCurrentField(bool) override { return this->Commit(); }
     int ReleaseForTransaction() override { return Fails("CTransactionForm::ReleaseForTransaction") ? -1 : 0; }
-    void RefreshFromTransaction() override { this->LayOut(); }
+    void RefreshFromTransaction() override { this->Reopen(); }
     void AutoApply() override { ++autoApplies; }
 
     bool hasRibbon = true;
