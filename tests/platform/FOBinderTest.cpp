@@ -32,7 +32,7 @@ class FOBinderTest : public HostTest {
 protected:
     Field field;
     const TString fresh = "new";
-    const TString empty;
+    const TString empty{};
 };
 
 TEST_F(FOBinderTest, ReadsWritesValidatesAndWatchesTheBoundValue) {
