@@ -4,6 +4,7 @@
 #include "platform/host/Names.h"
 #include "standin/Faults.h"
 #include "standin/World.h"
+#include "standin/host/Company.h"
 #include "standin/host/ValueStores.h"
 
 using namespace standin;
@@ -18,9 +19,7 @@ void Preferences::ChangeTo(const Preferences& changed) {
 }
 
 CCurrency Preferences::GetHomeCurrency() const {
-    CCurrency currency;
-    currency.StringToItem(homeCurrency.c_str());
-    return currency;
+    return CCurrency(The<Company>().CurrencyOf(homeCurrency));
 }
 
 CItem& Preferences::GetDefaultTaxItem(CItem& item) const {

@@ -77,7 +77,10 @@ HRESULT ECheckPaymentBase::SendCommon(bool* done) {
 HRESULT ECheckPaymentBase::WriteRequest(const CName& customer) {
     const BalType amount = m_owner->GetTransaction()->GetAmount();
     if (!std::in_range<int32_t>(amount.GetDollars())) return E_FAIL;
-    HRESULT result = m_theTx->put_NameOnCard(_bstr_t(CustomerText(customer)).Get());
+    _bstr_t name;
+    *name.Receive() = Util::AllocBSTRFromString(CustomerText(customer).c_str());
+    if (name.IsNull()) return E_OUTOFMEMORY;
+    HRESULT result = m_theTx->put_NameOnCard(name.Get());
     if (SUCCEEDED(result)) result = m_theTx->put_AmountDollars(static_cast<int32_t>(amount.GetDollars()));
     if (SUCCEEDED(result)) result = m_theTx->put_AmountCents(amount.GetCents());
     return result;
@@ -218,7 +221,12 @@ void ECheckPaymentBase::LogError(const char* type, const char* message) {
                  message);
 }
 
+// Events are sent between a page and the reading of its outcome, which a missing tracker must not lose.
 void ECheckPaymentBase::TrackEvent(const char* message) {
-    TrackUsageEvent(UsageEvent::kECheck,
-                    Format("%s authId=%s", message, GetCompanyFileAuthId().c_str()).c_str());
+    try {
+        TrackUsageEvent(UsageEvent::kECheck,
+                        Format("%s authId=%s", message, GetCompanyFileAuthId().c_str()).c_str());
+    } catch (...) {
+        LogError("TrackEvent", message);
+    }
 }
