@@ -29,7 +29,7 @@ inline constexpr RecNum kIllegalRecNum = 0xFFFFFFFF;
 inline constexpr size_t kQualifiedNameSize = 210;
 inline constexpr size_t kListIdentSize = 260;
 
-inline constexpr HRESULT kInvalidElementName = MakeHResult(0x80040506);
+inline constexpr HRESULT kInvalidFieldValue = MakeHResult(0x80040506);
 inline constexpr HRESULT kDuplicateElementName = MakeHResult(0x80040806);
 
 // A value that names one element of a list. It shows the stored element until a setter is called; from

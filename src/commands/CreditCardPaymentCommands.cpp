@@ -171,3 +171,7 @@ HRESULT StartZQMSGettingStartedWizard::Execute(const CArguments&, const ZQComman
     return OpenPageWindow(PageWindowId::kGettingStarted, GettingStartedWizardBrowserCallback,
                           CreditCardPayment::GetGettingStartedURL());
 }
+
+Util::TString CCreditCardPaymentCommands::GetCompanyFileAuthId() {
+    return PexUtils::GetCompanyFileAuthId("CCreditCardPaymentCommands");
+}

@@ -18,6 +18,8 @@ struct CCreditCardPaymentCommands {
 
     // Whether accounts are linked through the payments identity rather than through the link page.
     static bool UsePaymentsIdentity();
+    // Empty when no company file is open, or the id cannot be read. Never throws.
+    static Util::TString GetCompanyFileAuthId();
 };
 
 class StartZQMSFlashTutorial : public ZQCommand {

@@ -17,7 +17,6 @@ namespace {
 // An empty text passes; any other must be all digits and in range.
 HRESULT ValidateExpiryField(const TString& text, bool inRange) {
     constexpr int32_t kInvalidDateWarning = 1222;
-    constexpr HRESULT kInvalidFieldValue = MakeHResult(0x80040506);
 
     const bool allDigits = text.view().find_first_not_of("0123456789") == std::string_view::npos;
     if (text.IsEmpty() || (allDigits && inRange)) return S_OK;

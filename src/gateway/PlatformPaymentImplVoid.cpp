@@ -3,6 +3,7 @@
 
 #include "platform/host/Configuration.h"
 #include "platform/host/HostBridge.h"
+#include "src/commands/CreditCardPaymentCommands.h"
 #include "src/gateway/PlatformPaymentImpl.h"
 #include "src/gateway/VoidReply.h"
 #include "src/payments/CreditCardPayment.h"
@@ -11,7 +12,6 @@
 #include "src/support/Json.h"
 #include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
-#include "src/support/PexUtils.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ HRESULT PlatformPaymentImpl::CallVoidPayment(const Util::TString& amount, std::s
         ZQ_LOG_ERROR("PlatformPaymentImpl::VoidV2RestAPICall Failed to load HostBridge");
         return E_FAIL;
     }
-    const Util::TString authId = PexUtils::GetCompanyFileAuthId("CCreditCardPaymentCommands");
+    const Util::TString authId = CCreditCardPaymentCommands::GetCompanyFileAuthId();
     if (authId.IsEmpty()) {
         ZQ_LOG_ERROR("PlatformPaymentImpl::VoidV2RestAPICall: Could not get AuthId from DB");
         return E_FAIL;

@@ -1,5 +1,6 @@
 #include "src/payments/PaymentFactory.h"
 
+#include "src/commands/CreditCardPaymentCommands.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/payments/CustomerLookup.h"
 #include "src/payments/Results.h"
@@ -128,6 +129,15 @@ TEST_F(PaymentFactoryTest, GetCustomerIDGivesTheListIdentifierOfAKnownName) {
     GetCustomerID("Okafor, Mina", id.Receive());
     EXPECT_FALSE(id.IsNull());
     EXPECT_EQ(id.Narrow(), "");
+}
+
+TEST_F(PaymentFactoryTest, AnUnreadableAuthIdIsLoggedInTheCommandsName) {
+    EXPECT_EQ(CCreditCardPaymentCommands::GetCompanyFileAuthId(), company.authId);
+    faults.Fail("IDBFileMgr::GetAuthId");
+    EXPECT_EQ(CCreditCardPaymentCommands::GetCompanyFileAuthId(), "");
+    EXPECT_THAT(
+        journal.Logs(Util::LogLevel::kError),
+        ElementsAre("CCreditCardPaymentCommands::GetCompanyFileAuthId: Could not get AuthId from DB"));
 }
 
 }  // namespace

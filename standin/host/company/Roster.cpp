@@ -145,7 +145,7 @@ void CAbstractEdListElement::ReleaseWriteLock() {
 HRESULT CAbstractEdListElement::Validate() const {
     if (Fails("CAbstractEdListElement::Validate")) return E_FAIL;
     const std::string_view name = GetName();
-    if (name.empty() || name.find(':') != std::string_view::npos) return kInvalidElementName;
+    if (name.empty() || name.find(':') != std::string_view::npos) return kInvalidFieldValue;
     char qualified[kQualifiedNameSize];
     const RecNum namesake = ListOf(*this).Named(GetQualifiedName(qualified));
     return namesake == 0 || namesake == m_recNum ? S_OK : kDuplicateElementName;
