@@ -4,6 +4,7 @@
 
 namespace SCE {
 
+// What every operation of the secure content engine returns.
 enum class [[nodiscard]] Status : int32_t{
     Ok = 7000,
     OutOfMemory = -7001,

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/host/TempFolder.h"
 #include "platform/windows/Files.h"
@@ -24,6 +25,11 @@ BOOL FailWith(DWORD error) {
     t_lastError = error;
     return FALSE;
 }
+
+struct OpenFile {
+    std::ifstream stream;
+    uintmax_t size;
+};
 
 }  // namespace
 
@@ -49,6 +55,33 @@ BOOL CreateDirectoryA(const char* path, void*) {
     if (std::filesystem::create_directory(NativePath(path), error)) return TRUE;
     if (!error) return FailWith(kAlreadyExists);
     return FailWith(error == std::errc::no_such_file_or_directory ? kPathNotFound : kAccessDenied);
+}
+
+HANDLE CreateFileA(const char* path, DWORD, DWORD, void*, DWORD, DWORD, HANDLE) {
+    const std::string native = NativePath(path);
+    std::error_code error;
+    OpenFile file{std::ifstream(native, std::ios::binary), std::filesystem::file_size(native, error)};
+    if (!Fails("CreateFileA") && !error && file.stream) return new OpenFile(std::move(file));
+    FailWith(error == std::errc::no_such_file_or_directory ? kPathNotFound : kAccessDenied);
+    return INVALID_HANDLE_VALUE;
+}
+
+DWORD GetFileSize(HANDLE file, DWORD* sizeHigh) {
+    if (Fails("GetFileSize")) return INVALID_FILE_SIZE;
+    const uintmax_t size = static_cast<OpenFile*>(file)->size;
+    if (sizeHigh) *sizeHigh = static_cast<DWORD>(size >> 32);
+    return static_cast<DWORD>(size);
+}
+
+BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, void*) {
+    if (Fails("ReadFile")) return FailWith(kAccessDenied);
+    *read = static_cast<DWORD>(static_cast<OpenFile*>(file)->stream.read(static_cast<char*>(buffer), size).gcount());
+    return TRUE;
+}
+
+BOOL CloseHandle(HANDLE file) {
+    delete static_cast<OpenFile*>(file);
+    return TRUE;
 }
 
 DWORD GetLastError() {

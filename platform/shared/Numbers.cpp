@@ -1,4 +1,4 @@
-#include "src/support/Numbers.h"
+#include "platform/shared/Numbers.h"
 
 #include <algorithm>
 #include <charconv>
