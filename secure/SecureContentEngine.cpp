@@ -54,12 +54,14 @@ constexpr Scheme kSchemes[] = {
     {0xCABEEF40, kRsaAes, &AlgInfoRSAOAEPPrivate, kEnvelope | kCipherPayload},
     {0xCACAFE40, kAes, nullptr, kCipherPayload},
     {0xCACAFE60, kRsa, &AlgInfoRSAOAEPPrivate, kCipherPayload},
-    {kProductFileScheme, kRsaAes, &AlgInfoRSAPKCS1Public, kDigestBlock | kArmour | kCipherPayload | kIVFromBag},
+    {kProductFileScheme, kRsaAes, &AlgInfoRSAPKCS1Public,
+     kDigestBlock | kArmour | kCipherPayload | kIVFromBag},
 };
 
 // The signature is armoured when its place holds base64.
 SecureVersionSignature ReadVersionSignature(ByteView data) {
-    const std::optional<Buffer> decoded = Decode(data.first(std::min(data.size(), SecureVersionSignature::kArmouredSize)));
+    const std::optional<Buffer> decoded =
+        Decode(data.first(std::min(data.size(), SecureVersionSignature::kArmouredSize)));
     return SecureVersionSignature::Load(decoded ? *decoded : data);
 }
 
@@ -96,7 +98,8 @@ void SecureContentEngine::ApplyProperties(ISecureObject& engine, SecureProperty&
     };
 
     engine.SetIntegerProperty(IntegerProperty::SchemeAndVersion, bag.schemeId, bag.version);
-    if (UsesCng(bag.variant)) engine.SetIntegerProperty(IntegerProperty::Variant, static_cast<uint32_t>(bag.variant), 0);
+    if (UsesCng(bag.variant))
+        engine.SetIntegerProperty(IntegerProperty::Variant, static_cast<uint32_t>(bag.variant), 0);
     if (bag.keyLength != 0 && bag.keyLength != kDefaultKeyLength)
         engine.SetIntegerProperty(IntegerProperty::KeyLength, bag.keyLength, 0);
 
@@ -109,17 +112,20 @@ void SecureContentEngine::ApplyProperties(ISecureObject& engine, SecureProperty&
     bag.ScrubProperties();
 }
 
-Status SecureContentEngine::DecryptWithEngine(SecureProperty& bag, ByteView data, Buffer& plaintext, const char* keyFile) {
+Status SecureContentEngine::DecryptWithEngine(SecureProperty& bag, ByteView data, Buffer& plaintext,
+                                              const char* keyFile) {
     return CatchOutOfMemory([&] {
         const uint32_t modulusBits = bag.modulusBits;  // before the bag is scrubbed
         const EnginePtr engine = CreateEngine(bag, data);
         if (!engine) return Status::NoEngine;
-        if (keyFile && modulusBits != 0) engine->SetIntegerProperty(IntegerProperty::ModulusSize, modulusBits, 0);
+        if (keyFile && modulusBits != 0)
+            engine->SetIntegerProperty(IntegerProperty::ModulusSize, modulusBits, 0);
         return engine->DecryptBytes(data, plaintext, keyFile);
     });
 }
 
-Status SecureContentEngine::DecryptToText(SecureProperty& bag, ByteView data, Buffer& text, const char* keyFile) {
+Status SecureContentEngine::DecryptToText(SecureProperty& bag, ByteView data, Buffer& text,
+                                          const char* keyFile) {
     static constexpr uint8_t kTerminator[] = {0};
     Buffer plaintext;
     CRYPTO_TRY(DecryptWithEngine(bag, data, plaintext, keyFile));

@@ -8,10 +8,12 @@ namespace SCE {
 // destroys it, so no key outlives the call. Nothing is logged, and a failure leaves the output as it was.
 class SecureContentEngine {
 public:
-    static Status DecryptWithEngine(SecureProperty& bag, ByteView data, Buffer& plaintext, const char* keyFile = nullptr);
+    static Status DecryptWithEngine(SecureProperty& bag, ByteView data, Buffer& plaintext,
+                                    const char* keyFile = nullptr);
 
     // The plaintext and a terminating NUL.
-    static Status DecryptToText(SecureProperty& bag, ByteView data, Buffer& text, const char* keyFile = nullptr);
+    static Status DecryptToText(SecureProperty& bag, ByteView data, Buffer& text,
+                                const char* keyFile = nullptr);
 
     // The engine of the bag's scheme, configured from the bag; null when there is none. `data` is
     // looked at only under kSchemeInData, which the bag then exchanges for the scheme found. Throws

@@ -5,7 +5,9 @@
 
 using NTSTATUS = int32_t;
 
-constexpr bool BCRYPT_SUCCESS(NTSTATUS status) { return status >= 0; }
+constexpr bool BCRYPT_SUCCESS(NTSTATUS status) {
+    return status >= 0;
+}
 
 inline constexpr NTSTATUS STATUS_SUCCESS = 0;
 inline constexpr NTSTATUS STATUS_UNSUCCESSFUL = static_cast<NTSTATUS>(0xC0000001);
@@ -41,12 +43,13 @@ struct BCRYPT_AUTHENTICATED_CIPHER_MODE_INFO {
     ULONG dwFlags = 0;
 };
 
-NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* provider, const WCHAR* algorithm, const WCHAR* implementation,
-                                     ULONG flags);
+NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* provider, const WCHAR* algorithm,
+                                     const WCHAR* implementation, ULONG flags);
 NTSTATUS BCryptCloseAlgorithmProvider(BCRYPT_ALG_HANDLE provider, ULONG flags);
-NTSTATUS BCryptGetProperty(BCRYPT_ALG_HANDLE provider, const WCHAR* name, BYTE* output, ULONG room, ULONG* written,
+NTSTATUS BCryptGetProperty(BCRYPT_ALG_HANDLE provider, const WCHAR* name, BYTE* output, ULONG room,
+                           ULONG* written, ULONG flags);
+NTSTATUS BCryptSetProperty(BCRYPT_ALG_HANDLE provider, const WCHAR* name, const BYTE* value, ULONG size,
                            ULONG flags);
-NTSTATUS BCryptSetProperty(BCRYPT_ALG_HANDLE provider, const WCHAR* name, const BYTE* value, ULONG size, ULONG flags);
 
 // The key lives in `keyObject` until it is destroyed. It takes the provider's chaining mode, and
 // stays usable when the provider is closed.

@@ -15,8 +15,8 @@ inline constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFF;
 inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(intptr_t{-1});
 
 // Only opens an existing file for reading.
-HANDLE CreateFileA(const char* path, DWORD access, DWORD shareMode, void* securityAttributes, DWORD disposition,
-                   DWORD attributes, HANDLE templateFile);
+HANDLE CreateFileA(const char* path, DWORD access, DWORD shareMode, void* securityAttributes,
+                   DWORD disposition, DWORD attributes, HANDLE templateFile);
 DWORD GetFileSize(HANDLE file, DWORD* sizeHigh);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, void* overlapped);
 BOOL CloseHandle(HANDLE file);

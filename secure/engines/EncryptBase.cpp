@@ -115,7 +115,8 @@ Status EncryptBase::StripArmour(Buffer& data) const {
 
 // Takes a leading block off `data`. Something must follow it.
 Status EncryptBase::SplitBlock(size_t unarmouredSize, Buffer& data, Buffer& block) const {
-    std::optional<Buffer::Parts> parts = data.Split(Has(kArmour) ? EncodedSize(unarmouredSize) : unarmouredSize);
+    std::optional<Buffer::Parts> parts =
+        data.Split(Has(kArmour) ? EncodedSize(unarmouredSize) : unarmouredSize);
     if (!parts || parts->tail.IsEmpty()) return Status::TooShort;
     block = std::move(parts->head);
     data = std::move(parts->tail);
@@ -132,7 +133,8 @@ Status EncryptBase::CheckVersionHeader(Buffer& data) const {
     CRYPTO_TRY(SplitBlock(SecureVersionSignature::kSize, data, header));
     if (StripArmour(header) != Status::Ok) return Status::WrongVersion;
     const auto signature = SecureVersionSignature::Load(header);
-    return signature.version == m_version && signature.schemeId == m_schemeId ? Status::Ok : Status::WrongVersion;
+    return signature.version == m_version && signature.schemeId == m_schemeId ? Status::Ok
+                                                                              : Status::WrongVersion;
 }
 
 Status EncryptBase::ComputeDigest(ByteView plaintext, Buffer& digest) const {

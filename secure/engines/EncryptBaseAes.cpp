@@ -111,7 +111,8 @@ Status EncryptBase::BuildKeyBlock(Buffer& data) const {
 }
 
 Status EncryptBase::ParseKeyBlock(Buffer& data) {
-    const auto& smallestDigest = m_aes.provider == Provider::Cng ? crypto::AlgInfoSHA256 : crypto::AlgInfoSHA1;
+    const auto& smallestDigest =
+        m_aes.provider == Provider::Cng ? crypto::AlgInfoSHA256 : crypto::AlgInfoSHA1;
     if (data.Size() <= Digest::SizeOf(smallestDigest)) return Status::TooShort;
     std::optional<Buffer::Parts> parts = data.Split(Digest::SizeOf(*m_digestType));
     if (!parts || parts->tail.IsEmpty()) return Status::SplitFailed;

@@ -63,6 +63,7 @@ std::string_view ProductDefinition::GetGroupStratum(int32_t id) const {
 
 bool ProductDefinition::IsKnownProductFlavor(const char* flavor) const {
     return flavor && std::ranges::any_of(groupNames, [&](const std::string& name) {
-               return !name.empty() && Util::CompareStrings(name.c_str(), flavor, Util::kIgnoreCase) == Util::kEqual;
+               return !name.empty() &&
+                      Util::CompareStrings(name.c_str(), flavor, Util::kIgnoreCase) == Util::kEqual;
            });
 }

@@ -137,7 +137,8 @@ bool ReadGroups(string_view section, ProductDefinition& definition) {
 }
 
 bool ReadProducts(const Sections& s, ProductDefinition& definition) {
-    const std::array columns{s.products.captions, s.products.names, s.licences, s.addOns, s.versions, s.productGroups};
+    const std::array columns{s.products.captions, s.products.names, s.licences, s.addOns,
+                             s.versions,          s.productGroups};
     return ReadTable(columns, 1, definition.products, [&](int32_t id, const auto& values) {
         const auto& [caption, name, licences, addOn, version, group] = values;
         std::optional<ProductDefinitionEntry> product = MakeEntry(id, caption, name);
@@ -198,7 +199,8 @@ std::optional<ProductDefinition> ParseProductDefinition(string_view text) {
     ProductDefinition definition;
     if (!ReadFormatInfo(text, definition)) return std::nullopt;
     const std::optional<Sections> sections = FindSections(text);
-    const bool sound = sections && ReadGroups(sections->groups, definition) && ReadProducts(*sections, definition) &&
+    const bool sound = sections && ReadGroups(sections->groups, definition) &&
+                       ReadProducts(*sections, definition) &&
                        ReadVocabulary(sections->attributes, definition.attributes) &&
                        ReadVocabulary(sections->channels, definition.channels) &&
                        ReadVocabulary(sections->countries, definition.countries) &&

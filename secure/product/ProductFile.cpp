@@ -25,7 +25,8 @@ std::optional<Buffer> ReadProductFile(const ProductFileLocation& location) {
 SecureProperty MakeBag(const ProductFileKeys& keys) {
     SecureProperty bag(kProductFileScheme, kProductFileVersion);
     const auto set = [&](BytesProperty id, const std::string& setting) {
-        if (const std::optional<Buffer> bytes = Decode(crypto::TextBytes(setting))) bag.SetProperty(id, *bytes);
+        if (const std::optional<Buffer> bytes = Decode(crypto::TextBytes(setting)))
+            bag.SetProperty(id, *bytes);
     };
     set(BytesProperty::PublicShare1, keys.shares[0]);
     set(BytesProperty::PublicShare2, keys.shares[1]);
@@ -36,7 +37,8 @@ SecureProperty MakeBag(const ProductFileKeys& keys) {
 
 }  // namespace
 
-std::optional<ProductDefinition> LoadProductDefinition(const ProductFileLocation& location, const ProductFileKeys& keys) {
+std::optional<ProductDefinition> LoadProductDefinition(const ProductFileLocation& location,
+                                                       const ProductFileKeys& keys) {
     try {
         const std::optional<Buffer> file = ReadProductFile(location);
         if (!file) return std::nullopt;
@@ -49,7 +51,8 @@ std::optional<ProductDefinition> LoadProductDefinition(const ProductFileLocation
     }
 }
 
-const ProductDefinition* GetProductDefinition(const ProductFileLocation& location, const ProductFileKeys& keys, bool reload) {
+const ProductDefinition* GetProductDefinition(const ProductFileLocation& location,
+                                              const ProductFileKeys& keys, bool reload) {
     if (!g_definition || reload) g_definition = LoadProductDefinition(location, keys);
     return LoadedProductDefinition();
 }

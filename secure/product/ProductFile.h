@@ -18,11 +18,12 @@ struct ProductFileLocation {
 };
 
 // Nothing when the file is missing, does not open with the keys, or is malformed.
-std::optional<ProductDefinition> LoadProductDefinition(const ProductFileLocation& location, const ProductFileKeys& keys);
+std::optional<ProductDefinition> LoadProductDefinition(const ProductFileLocation& location,
+                                                       const ProductFileKeys& keys);
 
 // The process's definition; loads it when there is none or `reload` is set. Null when that fails.
-const ProductDefinition* GetProductDefinition(const ProductFileLocation& location, const ProductFileKeys& keys,
-                                              bool reload = false);
+const ProductDefinition* GetProductDefinition(const ProductFileLocation& location,
+                                              const ProductFileKeys& keys, bool reload = false);
 
 // Null while none is loaded.
 const ProductDefinition* LoadedProductDefinition();

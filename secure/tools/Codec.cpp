@@ -34,7 +34,8 @@ std::optional<Buffer> Convert(const Calls& calls, ByteView input, size_t room) {
 }  // namespace
 
 std::optional<Buffer> Encode(ByteView bytes) {
-    return Convert({CryptoEncodeInit, CryptoEncodeUpdate, CryptoEncodeFinal}, bytes, EncodedSize(bytes.size()));
+    return Convert({CryptoEncodeInit, CryptoEncodeUpdate, CryptoEncodeFinal}, bytes,
+                   EncodedSize(bytes.size()));
 }
 
 std::optional<Buffer> Decode(ByteView text) {

@@ -72,7 +72,8 @@ DriveSnapshot QueryDrive(const char* root) {
     GetVolumeInformationA(root, drive.volumeName, sizeof drive.volumeName, &drive.serialNumber,
                           &drive.maximumComponentLength, &drive.fileSystemFlags, drive.fileSystemName,
                           sizeof drive.fileSystemName);
-    GetDiskFreeSpaceA(root, &drive.sectorsPerCluster, &drive.bytesPerSector, &drive.freeClusters, &drive.totalClusters);
+    GetDiskFreeSpaceA(root, &drive.sectorsPerCluster, &drive.bytesPerSector, &drive.freeClusters,
+                      &drive.totalClusters);
     return drive;
 }
 

@@ -10,7 +10,8 @@ using namespace crypto;
 CryptoStatus CombineInto(std::span<const ByteView> shares, Buffer& secret) {
     AlgorithmHandle combiner;
     size_t written = 0;
-    CRYPTO_TRY(MakeAlgorithm(AlgInfoSecretSharing, Threshold{static_cast<uint32_t>(shares.size())}, combiner));
+    CRYPTO_TRY(
+        MakeAlgorithm(AlgInfoSecretSharing, Threshold{static_cast<uint32_t>(shares.size())}, combiner));
     CRYPTO_TRY(CryptoDecryptInit(combiner.get(), nullptr, {}));
     for (const ByteView share : shares)
         CRYPTO_TRY(CryptoDecryptUpdate(combiner.get(), {}, &written, share));

@@ -10,7 +10,9 @@ template <typename Library, typename Cbc, typename Gcm>
 Status MakeWorker(const AesChoice& choice, const Key& key, ByteView iv, WorkerPtr& worker) {
     worker.reset();
     switch (choice.provider) {
-        case Provider::Library: worker = std::make_unique<Library>(key, *choice.cipher, iv); return Status::Ok;
+        case Provider::Library:
+            worker = std::make_unique<Library>(key, *choice.cipher, iv);
+            return Status::Ok;
         case Provider::Cng:
             if (key.Length() != kAes256KeySize) return Status::TooShort;
             if (choice.mode == ChainingMode::Cbc) worker = std::make_unique<Cbc>(key.Bytes(), iv);

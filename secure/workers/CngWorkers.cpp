@@ -11,15 +11,16 @@ struct GcmHeader {
     ByteSpan Nonce() { return ByteSpan(bytes).last(kGcmNonceSize); }
 
     BCRYPT_AUTHENTICATED_CIPHER_MODE_INFO Describe() {
-        return {.pbNonce = Nonce().data(), .cbNonce = kGcmNonceSize, .pbTag = bytes.data(), .cbTag = kGcmTagSize};
+        return {
+            .pbNonce = Nonce().data(), .cbNonce = kGcmNonceSize, .pbTag = bytes.data(), .cbTag = kGcmTagSize};
     }
 
     std::array<uint8_t, kGcmOverhead> bytes{};
 };
 
 bool GenerateNonce(ByteSpan nonce) {
-    return BCRYPT_SUCCESS(
-        BCryptGenRandom(nullptr, nonce.data(), static_cast<ULONG>(nonce.size()), BCRYPT_USE_SYSTEM_PREFERRED_RNG));
+    return BCRYPT_SUCCESS(BCryptGenRandom(nullptr, nonce.data(), static_cast<ULONG>(nonce.size()),
+                                          BCRYPT_USE_SYSTEM_PREFERRED_RNG));
 }
 
 // The status of `work`, or `thrown` when it throws.
@@ -39,7 +40,8 @@ const CNGBase::Way CNGBase::kEncrypting{BCryptEncrypt, Status::CngEncryptSizeFai
 const CNGBase::Way CNGBase::kDecrypting{BCryptDecrypt, Status::CngDecryptSizeFailed, Status::DecryptFailed,
                                         Status::CngDecryptThrew};
 
-CNGBase::CNGBase(const Way& way, std::u16string_view chainingMode, ByteView key, ByteView iv) : m_way(way), m_iv(iv) {
+CNGBase::CNGBase(const Way& way, std::u16string_view chainingMode, ByteView key, ByteView iv)
+    : m_way(way), m_iv(iv) {
     const Status status = Guarded(Status::CngSetUpThrew, [&] { return Init(chainingMode, key); });
     if (status != Status::Ok) m_lastError = status;
 }
@@ -56,7 +58,8 @@ CNGBase::~CNGBase() {
 std::optional<ULONG> CNGBase::GetLength(const WCHAR* property) {
     ULONG length = 0;
     ULONG written = 0;
-    if (!BCRYPT_SUCCESS(BCryptGetProperty(m_provider, property, crypto::RawBytes(length).data(), sizeof length, &written, 0)))
+    if (!BCRYPT_SUCCESS(BCryptGetProperty(m_provider, property, crypto::RawBytes(length).data(),
+                                          sizeof length, &written, 0)))
         return std::nullopt;
     return length;
 }
@@ -73,13 +76,14 @@ Status CNGBase::Init(std::u16string_view chainingMode, ByteView key) {
     if (!blockLength) return Status::CngBlockLengthFailed;
     if (*blockLength > kAesBlockSize) return Status::CngBlockTooLong;
 
-    if (!BCRYPT_SUCCESS(BCryptSetProperty(m_provider, BCRYPT_CHAINING_MODE, reinterpret_cast<const BYTE*>(chainingMode.data()),
+    if (!BCRYPT_SUCCESS(BCryptSetProperty(m_provider, BCRYPT_CHAINING_MODE,
+                                          reinterpret_cast<const BYTE*>(chainingMode.data()),
                                           static_cast<ULONG>(chainingMode.size() * sizeof(WCHAR)), 0)))
         return Status::CngChainingModeFailed;
 
-    const bool keyed = key.size() == kAes256KeySize &&
-                       BCRYPT_SUCCESS(BCryptGenerateSymmetricKey(m_provider, &m_key, m_keyObject.Data(), *objectLength,
-                                                                 key.data(), kAes256KeySize, 0));
+    const bool keyed = key.size() == kAes256KeySize && BCRYPT_SUCCESS(BCryptGenerateSymmetricKey(
+                                                           m_provider, &m_key, m_keyObject.Data(),
+                                                           *objectLength, key.data(), kAes256KeySize, 0));
     return keyed ? Status::Ok : Status::CngKeyFailed;
 }
 
@@ -92,14 +96,16 @@ std::optional<Buffer> CNGBase::ProcessBuffer(ByteView input) {
     return std::nullopt;
 }
 
-Status CNGBase::Transform(ByteView input, BCRYPT_AUTHENTICATED_CIPHER_MODE_INFO* authentication, Buffer& output) {
+Status CNGBase::Transform(ByteView input, BCRYPT_AUTHENTICATED_CIPHER_MODE_INFO* authentication,
+                          Buffer& output) {
     if (!std::in_range<ULONG>(input.size() + kAesBlockSize)) return m_way.sizeFailed;
     ULONG size = 0;
     const auto call = [&](BYTE* target, Status failure) {
         Buffer iv{ByteView(m_iv)};  // CNG overwrites it
         const NTSTATUS status =
-            m_way.call(m_key, input.data(), static_cast<ULONG>(input.size()), authentication, iv.IsEmpty() ? nullptr : iv.Data(),
-                       static_cast<ULONG>(iv.Size()), target, size, &size, authentication ? 0 : BCRYPT_BLOCK_PADDING);
+            m_way.call(m_key, input.data(), static_cast<ULONG>(input.size()), authentication,
+                       iv.IsEmpty() ? nullptr : iv.Data(), static_cast<ULONG>(iv.Size()), target, size, &size,
+                       authentication ? 0 : BCRYPT_BLOCK_PADDING);
         if (status == STATUS_AUTH_TAG_MISMATCH) return Status::CngTagMismatch;
         return BCRYPT_SUCCESS(status) ? Status::Ok : failure;
     };

@@ -16,14 +16,14 @@ struct LibraryWorker::Calls {
     decltype(CryptoEncryptFinal)* final;
 };
 
-constinit const LibraryWorker::Calls LibraryWorker::Calls::kEncrypting{EncryptMethodList, CryptoEncryptInit,
-                                                                       CryptoEncryptUpdate, CryptoEncryptFinal};
-constinit const LibraryWorker::Calls LibraryWorker::Calls::kDecrypting{DecryptMethodList, CryptoDecryptInit,
-                                                                       CryptoDecryptUpdate, CryptoDecryptFinal};
+constinit const LibraryWorker::Calls LibraryWorker::Calls::kEncrypting{
+    EncryptMethodList, CryptoEncryptInit, CryptoEncryptUpdate, CryptoEncryptFinal};
+constinit const LibraryWorker::Calls LibraryWorker::Calls::kDecrypting{
+    DecryptMethodList, CryptoDecryptInit, CryptoDecryptUpdate, CryptoDecryptFinal};
 
 // A message grows by a block of padding, or to one RSA block, which is shorter than its key's encoding.
-LibraryWorker::LibraryWorker(const Calls& calls, const Key& key, const InfoType& type, const InfoValue& parameter,
-                             bool needsRandom)
+LibraryWorker::LibraryWorker(const Calls& calls, const Key& key, const InfoType& type,
+                             const InfoValue& parameter, bool needsRandom)
     : m_calls(calls), m_mostGrowth(std::max(kAesBlockSize, key.Length())), m_needsRandom(needsRandom) {
     if (MakeAlgorithm(type, parameter, m_object) != CryptoStatus::Ok ||
         calls.init(m_object.get(), key.GetKeyObject(), calls.methods, nullptr) != CryptoStatus::Ok)

@@ -12,8 +12,8 @@ public:
 protected:
     struct Calls;
 
-    LibraryWorker(const Calls& calls, const Key& key, const crypto::InfoType& type, const crypto::InfoValue& parameter,
-                  bool needsRandom);
+    LibraryWorker(const Calls& calls, const Key& key, const crypto::InfoType& type,
+                  const crypto::InfoValue& parameter, bool needsRandom);
 
 private:
     crypto::CryptoStatus Run(ByteView input, Buffer& output);

@@ -39,12 +39,13 @@ constexpr ULONG kBlockSize = AES_BLOCK_SIZE;
 // Whether a call gives what the key's mode needs, and nothing that the stand-in does not do.
 bool FitsMode(const BCRYPT_KEY__& key, const AuthInfo* info, ULONG ivSize, ULONG flags) {
     if (!key.gcm) return !info && ivSize == kBlockSize && flags == BCRYPT_BLOCK_PADDING;
-    return info && info->cbNonce == GCM_IV_SIZE && info->cbTag == GCM_DIGEST_SIZE && info->cbAuthData == 0 && flags == 0;
+    return info && info->cbNonce == GCM_IV_SIZE && info->cbTag == GCM_DIGEST_SIZE && info->cbAuthData == 0 &&
+           flags == 0;
 }
 
 // Transforms `data` in place and returns its tag.
-std::array<BYTE, GCM_DIGEST_SIZE> Gcm(decltype(gcm_aes256_encrypt)* crypt, const BCRYPT_KEY__& key, const AuthInfo& info,
-                                      Bytes& data) {
+std::array<BYTE, GCM_DIGEST_SIZE> Gcm(decltype(gcm_aes256_encrypt)* crypt, const BCRYPT_KEY__& key,
+                                      const AuthInfo& info, Bytes& data) {
     gcm_aes256_ctx context;
     gcm_aes256_set_key(&context, key.secret.data());
     gcm_aes256_set_iv(&context, info.cbNonce, info.pbNonce);
@@ -67,7 +68,8 @@ bool CbcDecrypt(const BCRYPT_KEY__& key, BYTE* iv, Bytes& data) {
     aes256_set_decrypt_key(&context, key.secret.data());
     cbc_decrypt(&context, nettle_aes256.decrypt, kBlockSize, iv, data.size(), data.data(), data.data());
     const BYTE padding = data.back();
-    if (padding == 0 || padding > kBlockSize || std::count(data.end() - padding, data.end(), padding) != padding)
+    if (padding == 0 || padding > kBlockSize ||
+        std::count(data.end() - padding, data.end(), padding) != padding)
         return false;
     data.resize(data.size() - padding);
     return true;
@@ -87,7 +89,8 @@ NTSTATUS ReportRoom(ULONG room, ULONG* written) {
 
 }  // namespace
 
-NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* provider, const WCHAR* algorithm, const WCHAR*, ULONG) {
+NTSTATUS BCryptOpenAlgorithmProvider(BCRYPT_ALG_HANDLE* provider, const WCHAR* algorithm, const WCHAR*,
+                                     ULONG) {
     if (Fails("BCryptOpenAlgorithmProvider") || std::u16string_view(algorithm) != BCRYPT_AES_ALGORITHM)
         return STATUS_UNSUCCESSFUL;
     *provider = new BCRYPT_ALG__;
@@ -101,7 +104,8 @@ NTSTATUS BCryptCloseAlgorithmProvider(BCRYPT_ALG_HANDLE provider, ULONG) {
     return STATUS_SUCCESS;
 }
 
-NTSTATUS BCryptGetProperty(BCRYPT_ALG_HANDLE, const WCHAR* name, BYTE* output, ULONG room, ULONG* written, ULONG) {
+NTSTATUS BCryptGetProperty(BCRYPT_ALG_HANDLE, const WCHAR* name, BYTE* output, ULONG room, ULONG* written,
+                           ULONG) {
     const std::u16string_view property = name;
     if (Fails("BCryptGetProperty") || room < sizeof(ULONG)) return STATUS_UNSUCCESSFUL;
     if (property != BCRYPT_OBJECT_LENGTH && property != BCRYPT_BLOCK_LENGTH) return STATUS_UNSUCCESSFUL;
@@ -110,8 +114,10 @@ NTSTATUS BCryptGetProperty(BCRYPT_ALG_HANDLE, const WCHAR* name, BYTE* output, U
     return ReportRoom(sizeof value, written);
 }
 
-NTSTATUS BCryptSetProperty(BCRYPT_ALG_HANDLE provider, const WCHAR* name, const BYTE* value, ULONG size, ULONG) {
-    if (Fails("BCryptSetProperty") || std::u16string_view(name) != BCRYPT_CHAINING_MODE) return STATUS_UNSUCCESSFUL;
+NTSTATUS BCryptSetProperty(BCRYPT_ALG_HANDLE provider, const WCHAR* name, const BYTE* value, ULONG size,
+                           ULONG) {
+    if (Fails("BCryptSetProperty") || std::u16string_view(name) != BCRYPT_CHAINING_MODE)
+        return STATUS_UNSUCCESSFUL;
     const std::u16string_view mode(reinterpret_cast<const WCHAR*>(value), size / sizeof(WCHAR));
     if (mode != BCRYPT_CHAIN_MODE_CBC && mode != BCRYPT_CHAIN_MODE_GCM) return STATUS_UNSUCCESSFUL;
     provider->gcm = mode == BCRYPT_CHAIN_MODE_GCM;
@@ -120,7 +126,8 @@ NTSTATUS BCryptSetProperty(BCRYPT_ALG_HANDLE provider, const WCHAR* name, const 
 
 NTSTATUS BCryptGenerateSymmetricKey(BCRYPT_ALG_HANDLE provider, BCRYPT_KEY_HANDLE* key, BYTE* keyObject,
                                     ULONG keyObjectSize, const BYTE* secret, ULONG secretSize, ULONG) {
-    if (Fails("BCryptGenerateSymmetricKey") || keyObjectSize < sizeof(BCRYPT_KEY__) || secretSize != AES256_KEY_SIZE)
+    if (Fails("BCryptGenerateSymmetricKey") || keyObjectSize < sizeof(BCRYPT_KEY__) ||
+        secretSize != AES256_KEY_SIZE)
         return STATUS_UNSUCCESSFUL;
     *key = new (keyObject) BCRYPT_KEY__{provider->gcm, {}};
     std::copy_n(secret, secretSize, (*key)->secret.begin());

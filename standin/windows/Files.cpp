@@ -75,7 +75,8 @@ DWORD GetFileSize(HANDLE file, DWORD* sizeHigh) {
 
 BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, void*) {
     if (Fails("ReadFile")) return FailWith(kAccessDenied);
-    *read = static_cast<DWORD>(static_cast<OpenFile*>(file)->stream.read(static_cast<char*>(buffer), size).gcount());
+    *read = static_cast<DWORD>(
+        static_cast<OpenFile*>(file)->stream.read(static_cast<char*>(buffer), size).gcount());
     return TRUE;
 }
 

@@ -40,31 +40,57 @@ BOOL PutName(std::string_view name, char* buffer, DWORD* size) {
 
 }  // namespace
 
-uint64_t GetTickCount64() { return static_cast<uint64_t>(RealTime<std::chrono::milliseconds>()); }
+uint64_t GetTickCount64() {
+    return static_cast<uint64_t>(RealTime<std::chrono::milliseconds>());
+}
 
 BOOL QueryPerformanceCounter(int64_t* count) {
     *count = RealTime<std::chrono::nanoseconds>();
     return TRUE;
 }
 
-void GetSystemInfo(SYSTEM_INFO* info) { Scramble(info); }
-void GlobalMemoryStatus(MEMORYSTATUS* status) { Scramble(status); }
-BOOL GetVersionExA(OSVERSIONINFOA* version) { return Scramble(&version->fields); }
-BOOL GetComputerNameA(char* name, DWORD* size) { return PutName("STANDIN", name, size); }
-BOOL GetUserNameA(char* name, DWORD* size) { return PutName("user", name, size); }
-HANDLE GetProcessHeap() { return sbrk(0); }
-HANDLE GetCurrentProcess() { return reinterpret_cast<HANDLE>(intptr_t{-1}); }
-DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
-BOOL GetCursorPos(POINT* position) { return Scramble(position); }
-DWORD GetQueueStatus(UINT) { return 0; }
-HWND GetClipboardOwner() { return nullptr; }
+void GetSystemInfo(SYSTEM_INFO* info) {
+    Scramble(info);
+}
+void GlobalMemoryStatus(MEMORYSTATUS* status) {
+    Scramble(status);
+}
+BOOL GetVersionExA(OSVERSIONINFOA* version) {
+    return Scramble(&version->fields);
+}
+BOOL GetComputerNameA(char* name, DWORD* size) {
+    return PutName("STANDIN", name, size);
+}
+BOOL GetUserNameA(char* name, DWORD* size) {
+    return PutName("user", name, size);
+}
+HANDLE GetProcessHeap() {
+    return sbrk(0);
+}
+HANDLE GetCurrentProcess() {
+    return reinterpret_cast<HANDLE>(intptr_t{-1});
+}
+DWORD GetCurrentProcessId() {
+    return static_cast<DWORD>(getpid());
+}
+BOOL GetCursorPos(POINT* position) {
+    return Scramble(position);
+}
+DWORD GetQueueStatus(UINT) {
+    return 0;
+}
+HWND GetClipboardOwner() {
+    return nullptr;
+}
 
 DWORD GetLogicalDriveStringsA(DWORD size, char* roots) {
     using namespace std::string_view_literals;
     return PutText("C:\\\0"sv, roots, size);
 }
 
-UINT GetDriveTypeA(const char*) { return DRIVE_FIXED; }
+UINT GetDriveTypeA(const char*) {
+    return DRIVE_FIXED;
+}
 
 BOOL GetVolumeInformationA(const char*, char* volumeName, DWORD volumeNameSize, DWORD* serialNumber,
                            DWORD* maximumComponentLength, DWORD* fileSystemFlags, char* fileSystemName,
