@@ -8,6 +8,7 @@
 
 #include "standin/Faults.h"
 #include "standin/Journal.h"
+#include "standin/windows/Threads.h"
 
 namespace standin {
 namespace {
@@ -30,6 +31,7 @@ World::World() : m_facets(std::make_unique<Facets>()) {
 }
 
 World::~World() {
+    Get<Threads>().JoinAll();
     Get<Faults>().Clear();
     std::vector<size_t>& slots = m_facets->slotsByAge;
     for (size_t i = slots.size(); i-- > 0;)

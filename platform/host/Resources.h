@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/host/FormResources.h"
+#include "platform/host/PrintResources.h"
 #include "platform/host/Status.h"
 #include "platform/shared/TString.h"
 #include "platform/windows/Types.h"
@@ -29,6 +30,7 @@ struct ModuleResources {
     std::span<const StringResource> strings;
     std::span<const CommandResource> commands;
     std::span<const FormResource> forms;
+    std::span<const PrintLayoutResource> printLayouts;
 };
 
 // HostShell: the host's own main module.

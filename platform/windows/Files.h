@@ -21,5 +21,12 @@ DWORD GetFileSize(HANDLE file, DWORD* sizeHigh);
 BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, void* overlapped);
 BOOL CloseHandle(HANDLE file);
 
+struct _stat64 {
+    int64_t st_size = 0;
+};
+
+// 0, or -1 for a file that cannot be examined.
+int _stat64(const char* path, struct _stat64* status);
+
 // Of the calling thread.
 DWORD GetLastError();

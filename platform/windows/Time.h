@@ -25,6 +25,8 @@ inline constexpr DWORD TIME_ZONE_ID_DAYLIGHT = 2;
 DWORD GetTickCount();
 // Seconds since 1970-01-01 UTC.
 int64_t _time64(int64_t* out);
+// In UTC.
+void GetSystemTime(SYSTEMTIME* now);
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* zone);
 // Only the computer's own zone (null) is supported. Fails for a time that does not exist.
 BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* zone, const SYSTEMTIME* utc,

@@ -2,6 +2,7 @@
 
 #include "src/module/CommandDefinitions.h"
 #include "src/module/FormDefinitions.h"
+#include "src/module/PrintLayouts.h"
 #include "src/module/Strings.h"
 
 namespace {
@@ -24,6 +25,7 @@ const ModuleResources* GetModuleResources() {
         .strings = StringTables(),
         .commands = CommandDefinitions(),
         .forms = FormDefinitions(),
+        .printLayouts = PrintLayouts(),
     };
     return &resources;
 }

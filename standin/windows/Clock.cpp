@@ -34,6 +34,30 @@ int64_t Clock::ToLocal(int64_t utcSeconds) const {
 
 }  // namespace standin
 
+namespace {
+
+SYSTEMTIME FieldsOf(int64_t sinceEpoch, WORD milliseconds) {
+    const sys_seconds time{seconds(sinceEpoch)};
+    const sys_days midnight = floor<days>(time);
+    const year_month_day date(midnight);
+    const hh_mm_ss<seconds> ofDay(time - midnight);
+    return {static_cast<WORD>(int(date.year())),
+            static_cast<WORD>(unsigned(date.month())),
+            static_cast<WORD>(weekday(midnight).c_encoding()),
+            static_cast<WORD>(unsigned(date.day())),
+            static_cast<WORD>(ofDay.hours().count()),
+            static_cast<WORD>(ofDay.minutes().count()),
+            static_cast<WORD>(ofDay.seconds().count()),
+            milliseconds};
+}
+
+}  // namespace
+
+void GetSystemTime(SYSTEMTIME* now) {
+    const int64_t time = The<Clock>().Milliseconds();
+    *now = FieldsOf(time / 1000, static_cast<WORD>(time % 1000));
+}
+
 DWORD GetTickCount() {
     return static_cast<DWORD>(The<Clock>().Milliseconds());
 }
@@ -59,17 +83,6 @@ BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* zone, const SY
 
     const sys_seconds time =
         sys_days(given) + hours(utc->wHour) + minutes(utc->wMinute) + seconds(utc->wSecond);
-    const sys_seconds shifted{seconds(The<Clock>().ToLocal(time.time_since_epoch().count()))};
-    const sys_days midnight = floor<days>(shifted);
-    const year_month_day date(midnight);
-    const hh_mm_ss<seconds> ofDay(shifted - midnight);
-    *local = {static_cast<WORD>(int(date.year())),
-              static_cast<WORD>(unsigned(date.month())),
-              static_cast<WORD>(weekday(midnight).c_encoding()),
-              static_cast<WORD>(unsigned(date.day())),
-              static_cast<WORD>(ofDay.hours().count()),
-              static_cast<WORD>(ofDay.minutes().count()),
-              static_cast<WORD>(ofDay.seconds().count()),
-              utc->wMilliseconds};
+    *local = FieldsOf(The<Clock>().ToLocal(time.time_since_epoch().count()), utc->wMilliseconds);
     return TRUE;
 }

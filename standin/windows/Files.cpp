@@ -85,6 +85,13 @@ BOOL CloseHandle(HANDLE file) {
     return TRUE;
 }
 
+int _stat64(const char* path, struct _stat64* status) {
+    if (Fails("_stat64")) return -1;
+    std::error_code error;
+    status->st_size = static_cast<int64_t>(std::filesystem::file_size(NativePath(path), error));
+    return error ? -1 : 0;
+}
+
 DWORD GetLastError() {
     return t_lastError;
 }

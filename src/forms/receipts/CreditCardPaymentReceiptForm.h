@@ -5,6 +5,7 @@
 
 #include "platform/host/Forms.h"
 #include "src/module/FormDefinitions.h"
+#include "src/module/Strings.h"
 
 class CARCreditCardPmtData;
 class COnlinePaymentParentFormUI;
@@ -27,8 +28,10 @@ public:
 
 protected:
     const CARCreditCardPmtData& Record() const;
+    void SetHeading(TextId title, TextId heading) const;
     void SetText(int16_t objectId, const Util::TString& text) const;
     void SetBold(int16_t objectId) const;
+    void SetBoldText(int16_t objectId, TextId text) const;
     void HideFraudDetectionResults() const;
 
     FormWinTag* m_window = nullptr;

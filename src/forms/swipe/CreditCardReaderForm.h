@@ -50,6 +50,7 @@ private:
     void ShowReadingLook(FormWinTag* window);
     void OnSwipeComplete(FormWinTag* window);
     void OnSwipeFailed(FormWinTag* window);
+    void CancelRead();
     bool WarnIfCreditCardIsExpired();
 
     bool m_readingStarted = false;
