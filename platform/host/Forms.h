@@ -121,7 +121,6 @@ void FormWinShowObj(FormWinTag* window, int16_t objectId);
 void FormWinHideObj(FormWinTag* window, int16_t objectId);
 void FormWinEnableObj(FormWinTag* window, int16_t objectId);
 void FormWinDisableObj(FormWinTag* window, int16_t objectId);
-void FormWinRefreshObj(FormWinTag* window, int16_t objectId);
 void FormWinSelectObj(FormWinTag* window, int16_t objectId, FormFocus focus);
 // Takes back what was typed into the object since it got the focus.
 void FormWinUndoObj(FormWinTag* window, int16_t objectId);

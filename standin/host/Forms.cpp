@@ -98,9 +98,6 @@ void FormWinEnableObj(FormWinTag* window, int16_t id) {
 void FormWinDisableObj(FormWinTag* window, int16_t id) {
     FormMgrDisableObj(FormWinGetMgrHandle(window), id);
 }
-void FormWinRefreshObj(FormWinTag* window, int16_t id) {
-    FormMgrRefreshObj(FormWinGetMgrHandle(window), id);
-}
 void FormWinUndoObj(FormWinTag* window, int16_t id) {
     FormMgrUndoObj(FormWinGetMgrHandle(window), id);
 }
