@@ -180,6 +180,10 @@ const std::pair<const char*, Request> kRequests[] = {
 };
 
 const bool kRegistered = [] {
+    // Left alone, the allocator keeps the smaller company's blocks but gives the larger one's back to the
+    // system, so that only the larger would pay for fresh pages on every run.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
     for (const int size : {10'000, 100'000})
         for (const auto& [name, request] : kRequests)
             benchmark::RegisterBenchmark(name, Measure, request)->Arg(size)->Unit(benchmark::kMillisecond);
