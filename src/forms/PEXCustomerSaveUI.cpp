@@ -8,7 +8,7 @@
 #include "src/support/PexUtils.h"
 
 HRESULT CPEXCustomerSaveUI::SaveCustomerPaymentDataOnline(HWND, CName* customer) {
-    if (IsDebugSwitchOn("BeforePciStreamlining") || IsDebugSwitchOn("BeforeOnlineCustomerSave")) return S_OK;
+    if (!IsOnlineCustomerSaveEnabled()) return S_OK;
 
     return Guarded("CPEXCustomerSaveUI::SaveCustomerPaymentDataOnline", [&] {
         ReceivePayment* made = nullptr;

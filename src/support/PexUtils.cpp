@@ -147,6 +147,10 @@ bool IsDebugSwitchOn(const char* key) {
     return _UtilGetPrivateProfileInt("Debugging", key, 0, GetZQDataIniFileName()) == 1;
 }
 
+bool IsOnlineCustomerSaveEnabled() {
+    return !IsDebugSwitchOn("BeforePciStreamlining") && !IsDebugSwitchOn("BeforeOnlineCustomerSave");
+}
+
 bool IsEntryLevelFlavor() {
     const Util::TString flavor = LicenseUtility::GetFlavor();
     return flavor.Equals("starter", Util::kIgnoreCase) || flavor.Equals("starterplus", Util::kIgnoreCase);

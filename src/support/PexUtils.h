@@ -37,6 +37,8 @@ bool IsStoreCardConsentFeatureEnabled();
 bool IsTxnBasedRefundFeatureEnabled();
 // Whether the key in the section "Debugging" of the data INI file is 1.
 bool IsDebugSwitchOn(const char* key);
+// True unless a debugging switch keeps customers' cards from going to the payment service.
+bool IsOnlineCustomerSaveEnabled();
 bool IsEntryLevelFlavor();
 
 // Opens the first-time-use dashboard and returns the host command's result.
