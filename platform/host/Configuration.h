@@ -11,7 +11,8 @@ const char* GetZQDataIniFileName();
 const char* GetZQUserIniFileName();
 // Sections and keys match without regard to case.
 int32_t _UtilGetPrivateProfileInt(const char* section, const char* key, int32_t fallback, const char* file);
-bool _UtilWritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
+bool _UtilWritePrivateProfileString(const char* section, const char* key, const char* value,
+                                    const char* file);
 
 class KillSwitchHelper {
 public:
@@ -39,7 +40,8 @@ namespace Ulmo {
 struct UlmoAccess {
     // Empty when the service has none.
     static Util::TString GetURLAddress(const char* key);
-    static bool GetFeatureParamAsBool(const char* key, bool fallback);
+    // False when the service has none.
+    static bool GetFeatureParamAsBool(const char* group, const char* key);
 };
 
 }  // namespace Ulmo

@@ -5,7 +5,11 @@
 #include "platform/shared/Notify.h"
 
 struct ZQ_EXPORT CNotifyInitMod {};
-struct ZQ_EXPORT CNotifyDataOpenSystem {};
+struct ZQ_EXPORT CNotifyDataOpenSystem {
+    bool justCreated = false;
+
+    bool BrandNewSystem() const { return justCreated; }
+};
 struct ZQ_EXPORT CNotifyOpenSystemFinish {};
 struct ZQ_EXPORT CNotifyDataAboutToCloseSystem {};
 struct ZQ_EXPORT CNotifyDataCloseSystem {};

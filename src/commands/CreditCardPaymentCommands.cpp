@@ -6,7 +6,7 @@
 #include "src/commands/Gates.h"
 #include "src/commands/PageWindow.h"
 #include "src/commands/Pages.h"
-#include "src/lifecycle/discovery/XSellForeignPayments.h"
+#include "src/lifecycle/reminders/XSellForeignPayments.h"
 #include "src/module/Module.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/services/PageAccess.h"

@@ -2,7 +2,7 @@
 
 #include "src/commands/PageWindow.h"
 #include "src/commands/Pages.h"
-#include "src/lifecycle/discovery/KwsInProductDiscoveryState.h"
+#include "src/lifecycle/reminders/KwsInProductDiscoveryState.h"
 #include "src/payments/CreditCardPayment.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "src/commands/ScannedCheckForms.h"
 #include "src/commands/ScannedCheckLocks.h"
 #include "src/commands/TerminalDownload.h"
+#include "src/lifecycle/reminders/KwsInProductDiscoveryState.h"
 #include "src/module/Module.h"
 #include "src/pagedata/DepositsAndFeesCommands.h"
 #include "src/pagedata/TransactionChanges.h"
@@ -66,6 +67,7 @@ constexpr Row kCheckCommands[] = {
 constexpr Row kOtherCommands[] = {
     Generic("start_payment_methods_interview", OnStartPaymentMethodsInterview),
     Generic("rejoin_payment_methods_interview", OnStartPaymentMethodsInterview),
+    Class<UpdateKwsIpdStateGivenEventCommand>(),
     Generic("link_pex_account", LinkMerchantAccount),
     Generic("zanquill_capital", CCreditCardPaymentCommands::ZanquillCapital),
     Class<StartZQMSFlashTutorial>(),

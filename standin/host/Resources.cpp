@@ -23,6 +23,8 @@ constexpr StringResource kHostStrings[] = {
     {1600, 1015, "The expense account %s was not found."},
     {4900, 9, "No Bank Account"},
     {4900, 216, "Deposits need a bank account. Would you like to create one now?"},
+    {14431, 1, "Company.Origin"},
+    {14431, 2, "New"},
 };
 
 const char* FindText(HINSTANCE module, int16_t table, int16_t id) {

@@ -101,8 +101,8 @@ TString Ulmo::UlmoAccess::GetURLAddress(const char* key) {
     return ReadOr(The<Settings>().remoteUrls, key, standin::Printf("https://service.invalid/%s/", key));
 }
 
-bool Ulmo::UlmoAccess::GetFeatureParamAsBool(const char* key, bool fallback) {
-    return ReadOr(The<Settings>().featureParameters, key, fallback);
+bool Ulmo::UlmoAccess::GetFeatureParamAsBool(const char* group, const char* key) {
+    return ReadOr(The<Settings>().featureParameters, std::string(group) + "/" + key, false);
 }
 
 bool NudgeConfig::GetNudgeConfigValue(const std::string& section, const std::string& key,
