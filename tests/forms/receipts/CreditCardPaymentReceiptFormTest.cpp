@@ -60,13 +60,13 @@ TEST_F(ReceiptWindowTest, ShowsAKeyedPayment) {
 
 TEST_F(ReceiptWindowTest, WordsAuthorisationsAndCaptures) {
     card.operation = Record::kAuthorization;
+    Working(sale).nonPosting = true;
     FormMgrTag window = Look(sale);
     EXPECT_EQ(title, "Authorization Receipt");
     EXPECT_EQ(window[kIdGroup].text, "Authorization ID's");
     EXPECT_EQ(window[kType].text, "Authorization");
 
-    card.operation = Record::kCapture;
-    EXPECT_EQ(Look(sale)[kHeading].text, "Funds for this transaction have been captured");
+    EXPECT_EQ(Look(SavedAfter(Record::kCapture))[kHeading].text, "Funds for this transaction have been captured");
     EXPECT_EQ(title, "Capture Payment Receipt");
 }
 
@@ -182,7 +182,7 @@ TEST_F(ReceiptWindowTest, PrintingNeedsTheRightForThatKindOfTransaction) {
 
 TEST_F(ReceiptWindowTest, OnlyAFreshChargeOrAuthorisationOffersThePaymentsIdentity) {
     struct Listener : CNotify<CNotifyPaymentsIdentitySetup> {
-        void Notify(const CNotifyPaymentsIdentitySetup& news) override { texts.push_back(news.GetEventText().str()); }
+        void OnNotify(const CNotifyPaymentsIdentitySetup* news) override { texts.push_back(news->GetEventText().str()); }
         std::vector<std::string> texts;
     } listener;
 

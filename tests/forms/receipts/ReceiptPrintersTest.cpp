@@ -44,10 +44,8 @@ TEST_F(ReceiptPrintersTest, TheMerchantsCopyIsSignedAndTheCustomersHasTheNotices
 }
 
 TEST_F(ReceiptPrintersTest, EachKindOfTransactionHasItsOwnFields) {
-    CardOf(sale).operation = CARCreditCardPmtData::kCapture;
-    EXPECT_EQ(Printed(sale).TextOf(kTransactionType), "CAPTURE");
-    CardOf(sale).operation = CARCreditCardPmtData::kAuthorization;
-    EXPECT_EQ(Printed(sale).TextOf(kTransactionType), "AUTHORIZATION");
+    EXPECT_EQ(Printed(SavedAfter(CARCreditCardPmtData::kCapture)).TextOf(kTransactionType), "CAPTURE");
+    EXPECT_EQ(Printed(SavedAfter(CARCreditCardPmtData::kAuthorization)).TextOf(kTransactionType), "AUTHORIZATION");
 
     const auto voided = Printed<PrintCreditCardVoidReceipt>(sale);
     EXPECT_EQ(voided.reportNumber, 92);
