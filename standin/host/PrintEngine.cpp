@@ -61,7 +61,11 @@ std::vector<PrintedPage::Field> Place(std::map<int16_t, std::string> texts, cons
                                       HINSTANCE module, int16_t captionTable) {
     std::vector<PrintedPage::Field> fields;
     for (const PrintFieldResource& place : layout.fields) {
-        if (texts[place.id].empty()) continue;
+        if (texts[place.id].empty()) {
+            if (!fields.empty())
+                fields.back().place.sharesLine = false;  // Nothing comes beside it after all.
+            continue;
+        }
         char caption[100];
         fields.push_back(
             {place, GetIndStringC(caption, module, captionTable, place.caption), texts[place.id]});

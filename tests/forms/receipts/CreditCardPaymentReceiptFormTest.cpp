@@ -46,10 +46,20 @@ TEST_F(ReceiptWindowTest, ShowsAKeyedPayment) {
     FormMgrTag window = Look(sale);
     EXPECT_EQ(title, "Processed Payment Receipt");
     EXPECT_EQ(helpTopic, "HAP_CCARD_RECEIPT_PROCESSED_PMT");
-    const std::pair<int16_t, const char*> texts[] = {
-        {kHeading, "The payment has been approved"}, {kName, "Mina Okafor"}, {kAmount, "1,234.50"}, {kDate, "03/12/2025"},
-        {kCardNumberCaption, "VISA"}, {kCardNumber, kVisaMask}, {kExpiry, "08/2029"}, {kEntryMode, "Keyed"},
-        {kTerminalId, "-"}, {kAid, "-"}, {kTransId, "T-200"}, {kType, "Sale"}, {kAuthCode, "A7Q2"}, {kVoid, "&Void"}};
+    const std::pair<int16_t, const char*> texts[] = {{kHeading, "The payment has been approved"},
+                                                     {kName, "Mina Okafor"},
+                                                     {kAmount, "1,234.50"},
+                                                     {kDate, "03/12/2025"},
+                                                     {kCardNumberCaption, "VISA"},
+                                                     {kCardNumber, kVisaMask},
+                                                     {kExpiry, "08/2029"},
+                                                     {kEntryMode, "Keyed"},
+                                                     {kTerminalId, "-"},
+                                                     {kAid, "-"},
+                                                     {kTransId, "T-200"},
+                                                     {kType, "Sale"},
+                                                     {kAuthCode, "A7Q2"},
+                                                     {kVoid, "&Void"}};
     for (const auto& [id, text] : texts)
         EXPECT_EQ(window[id].text, text) << id;
     EXPECT_TRUE(window[kFraudGroup].visible && window[kVoid].enabled);
@@ -66,7 +76,8 @@ TEST_F(ReceiptWindowTest, WordsAuthorisationsAndCaptures) {
     EXPECT_EQ(window[kIdGroup].text, "Authorization ID's");
     EXPECT_EQ(window[kType].text, "Authorization");
 
-    EXPECT_EQ(Look(SavedAfter(Record::kCapture))[kHeading].text, "Funds for this transaction have been captured");
+    EXPECT_EQ(Look(SavedAfter(Record::kCapture))[kHeading].text,
+              "Funds for this transaction have been captured");
     EXPECT_EQ(title, "Capture Payment Receipt");
 }
 
@@ -74,9 +85,9 @@ TEST_F(ReceiptWindowTest, ExplainsTheFraudChecks) {
     const struct {
         int street, zip, sentence;
         const char* verdict;
-    } cases[] = {{0, 0, 9, "- No Match"},  {0, 1, 16, "- No Match"}, {0, 2, 10, "- No Match"},
-                 {1, 0, 15, "- No Match"}, {1, 1, 8, "- Match"},     {1, 2, 13, "- Match"},
-                 {2, 0, 11, "- No Match"}, {2, 1, 14, "- Match"},    {2, 2, 12, "- Unavailable"},
+    } cases[] = {{0, 0, 9, "- No Match"},     {0, 1, 16, "- No Match"}, {0, 2, 10, "- No Match"},
+                 {1, 0, 15, "- No Match"},    {1, 1, 8, "- Match"},     {1, 2, 13, "- Match"},
+                 {2, 0, 11, "- No Match"},    {2, 1, 14, "- Match"},    {2, 2, 12, "- Unavailable"},
                  {7, -1, 12, "- Unavailable"}};
     for (const auto& [street, zip, sentence, verdict] : cases) {
         card.avsStreet = static_cast<Status::EAVSStatus>(street);
@@ -85,7 +96,8 @@ TEST_F(ReceiptWindowTest, ExplainsTheFraudChecks) {
         EXPECT_EQ(window[kAvsResult].text, LoadText(122, sentence).str());
         EXPECT_EQ(window[kAvsVerdict].text, verdict) << sentence;
     }
-    for (const auto& [match, sentence, verdict] : {std::tuple{0, 29, "- No Match"}, {1, 28, "- Match"}, {2, 30, "- Unavailable"}}) {
+    for (const auto& [match, sentence, verdict] :
+         {std::tuple{0, 29, "- No Match"}, {1, 28, "- Match"}, {2, 30, "- Unavailable"}}) {
         card.securityCodeMatch = static_cast<Status::EAVSStatus>(match);
         FormMgrTag window = Look(sale);
         EXPECT_EQ(window[kCscResult].text, LoadText(122, sentence).str());
@@ -122,7 +134,8 @@ TEST_F(ReceiptWindowTest, OnTheOverlayItIsPinnedAndVoidClearsTheEffect) {
         EXPECT_EQ(dialog[kPrint].rect.y, raisedY + 150);
         HWND window = &dialog.Window().window;
         EXPECT_EQ(std::pair(window->rect.left, window->rect.top), std::pair(40, 70));
-        EXPECT_EQ(CallWindowProcA(window->procedure, window, WM_SYSCOMMAND, 0xF012, 0), 0) << "dragging the caption";
+        EXPECT_EQ(CallWindowProcA(window->procedure, window, WM_SYSCOMMAND, 0xF012, 0), 0)
+            << "dragging the caption";
         EXPECT_EQ(CallWindowProcA(window->procedure, window, WM_SYSCOMMAND, 0xF060, 0), 1) << "closing";
         dialog.Click(kVoid);
     });
@@ -149,7 +162,8 @@ TEST_F(ReceiptWindowTest, OnlyARefundOfTheOpenBatchCanBeVoidedAndEachViewingUplo
     EXPECT_FALSE(Look<CCreditCardCreditReceiptForm>(Approved(TVIEW_CREDIT_MEMO))[kVoid].visible);
     EXPECT_EQ(title, "Processed Credit Receipt");
 
-    EXPECT_THAT(uploads.All(), AllOf(SizeIs(4), Each(Field(&standin::ReceiptUploads::Upload::path, EndsWith("CCCredit_c0ffee.pdf")))));
+    EXPECT_THAT(uploads.All(), AllOf(SizeIs(4), Each(Field(&standin::ReceiptUploads::Upload::path,
+                                                           EndsWith("CCCredit_c0ffee.pdf")))));
 }
 
 TEST_F(ReceiptWindowTest, AVoidShowsWhatWasVoided) {
@@ -182,7 +196,9 @@ TEST_F(ReceiptWindowTest, PrintingNeedsTheRightForThatKindOfTransaction) {
 
 TEST_F(ReceiptWindowTest, OnlyAFreshChargeOrAuthorisationOffersThePaymentsIdentity) {
     struct Listener : CNotify<CNotifyPaymentsIdentitySetup> {
-        void OnNotify(const CNotifyPaymentsIdentitySetup* news) override { texts.push_back(news->GetEventText().str()); }
+        void OnNotify(const CNotifyPaymentsIdentitySetup* news) override {
+            texts.push_back(news->GetEventText().str());
+        }
         std::vector<std::string> texts;
     } listener;
 

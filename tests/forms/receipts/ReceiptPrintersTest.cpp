@@ -29,15 +29,30 @@ TEST_F(ReceiptPrintersTest, TheMerchantsCopyIsSignedAndTheCustomersHasTheNotices
     ASSERT_EQ(engine.pages.size(), 2u);
 
     const std::vector<Matcher<std::string>> shared = {
-        "Larkspur Garden Supply\n48 Orchard Lane\nFairview, OR 97024", "03/12/2025", "SALE", "Total: $1,234.50", "Visa",
-        kVisaMask, "Exp. Date: xx / xx", "Name: Mina Okafor", "Entry Mode: Keyed", "AID -", "Auth. Code: A7Q2",
-        "Trans. ID: T-200", "Terminal ID: -", "Merchant No.: 5247710000", "Zanquill Trans. No: 1042"};
+        "Larkspur Garden Supply\n48 Orchard Lane\nFairview, OR 97024",
+        "03/12/2025",
+        "SALE",
+        "Total: $1,234.50",
+        "Visa",
+        kVisaMask,
+        "Exp. Date: xx / xx",
+        "Name: Mina Okafor",
+        "Entry Mode: Keyed",
+        "AID -",
+        "Auth. Code: A7Q2",
+        "Trans. ID: T-200",
+        "Terminal ID: -",
+        "Merchant No.: 5247710000",
+        "Zanquill Trans. No: 1042"};
     auto merchant = shared, customer = shared;
-    merchant.insert(merchant.end(),
-                    {StartsWith("X __"), "Signature",
-                     "I agree to pay the total amount shown above in compliance with the cardholder agreement", "MERCHANT COPY"});
-    customer.insert(customer.end(), {"No additional transfer fees or taxes apply", StartsWith("__"), "Thank you for your business",
-                                     StartsWith("__"), StartsWith("Corvex Payments Inc (Rell)"), "CUSTOMER COPY"});
+    merchant.insert(
+        merchant.end(),
+        {StartsWith("X __"), "Signature",
+         "I agree to pay the total amount shown above in compliance with the cardholder agreement",
+         "MERCHANT COPY"});
+    customer.insert(customer.end(), {"No additional transfer fees or taxes apply", StartsWith("__"),
+                                     "Thank you for your business", StartsWith("__"),
+                                     StartsWith("Corvex Payments Inc (Rell)"), "CUSTOMER COPY"});
     EXPECT_THAT(engine.pages[0].Lines(), ElementsAreArray(merchant));
     EXPECT_THAT(engine.pages[1].Lines(), ElementsAreArray(customer));
     EXPECT_EQ(engine.pages[0].reportNumber, 90);
@@ -45,7 +60,8 @@ TEST_F(ReceiptPrintersTest, TheMerchantsCopyIsSignedAndTheCustomersHasTheNotices
 
 TEST_F(ReceiptPrintersTest, EachKindOfTransactionHasItsOwnFields) {
     EXPECT_EQ(Printed(SavedAfter(CARCreditCardPmtData::kCapture)).TextOf(kTransactionType), "CAPTURE");
-    EXPECT_EQ(Printed(SavedAfter(CARCreditCardPmtData::kAuthorization)).TextOf(kTransactionType), "AUTHORIZATION");
+    EXPECT_EQ(Printed(SavedAfter(CARCreditCardPmtData::kAuthorization)).TextOf(kTransactionType),
+              "AUTHORIZATION");
 
     const auto voided = Printed<PrintCreditCardVoidReceipt>(sale);
     EXPECT_EQ(voided.reportNumber, 92);
@@ -71,7 +87,8 @@ TEST_F(ReceiptPrintersTest, OnlyAChipReadPrintsItsLabelAndTerminal) {
     card.emvEntryMode = Status::kEntrySwiped;
     EXPECT_THAT(Printed(sale).Lines(), IsSupersetOf({"Visa", "Terminal ID: -", "Entry Mode: Swiped"}));
     card.emvEntryMode = Status::kEntryChip;
-    EXPECT_THAT(Printed(sale).Lines(), IsSupersetOf({"Visa Debit", "Terminal ID: TERM-7", "Entry Mode: Chip"}));
+    EXPECT_THAT(Printed(sale).Lines(),
+                IsSupersetOf({"Visa Debit", "Terminal ID: TERM-7", "Entry Mode: Chip"}));
 }
 
 TEST_F(ReceiptPrintersTest, ACompanyWithoutAnAddressGetsTheTerminals) {

@@ -78,21 +78,24 @@ TEST_F(ReceiptUploadTest, TheKillSwitchStopsEverything) {
 TEST_F(ReceiptUploadTest, AFailedPrintIsTriedOnceMore) {
     faults.Fail("RPE_Functions::WritePdf", 1);
     EXPECT_TRUE(Save());
-    EXPECT_TRUE(journal.Has(Journal::kLog, "ResultCode = 1, PDFJob Status = failed, RetryCount = 1, FilePath = /"));
+    EXPECT_TRUE(
+        journal.Has(Journal::kLog, "ResultCode = 1, PDFJob Status = failed, RetryCount = 1, FilePath = /"));
     EXPECT_TRUE(journal.Has(Journal::kUsage, "PDFJob Status = succeeded, RetryCount = 2"));
 }
 
 TEST_F(ReceiptUploadTest, WithoutAFileTheSaveFailsThoughUploadAndThreadAreTried) {
     faults.Fail("RPE_Functions::WritePdf");
     EXPECT_FALSE(Save());
-    EXPECT_THAT(SaveStates(), ElementsAre("UPDATE_START", "PRINT_STATUS", "PRINT_STATUS", "PDF_STATUS", "UPDATE_END"));
+    EXPECT_THAT(SaveStates(),
+                ElementsAre("UPDATE_START", "PRINT_STATUS", "PRINT_STATUS", "PDF_STATUS", "UPDATE_END"));
     EXPECT_THAT(UploadStates(), Contains("PTQ_FAILBACK"));
     EXPECT_TRUE(journal.Has(Journal::kLog, "PDF File not found before Adding to Task Queue."));
     EXPECT_THAT(queue.tasks, IsEmpty());
 }
 
 TEST_F(ReceiptUploadTest, EachEarlyFailureIsTrackedAndReleasesTheDriver) {
-    TrackReceiptEvent("Test", "", "", "", "");  // Binds the tracker, so that only the print engine's factory fails.
+    TrackReceiptEvent("Test", "", "", "",
+                      "");  // Binds the tracker, so that only the print engine's factory fails.
     const std::pair<const char*, const char*> cases[] = {{"Util::FactoryRegistrar::GetFactory", "EXCEPTION"},
                                                          {"RPE_Functions::InitPdfDriver", "PDF_LIB_ISSUE"},
                                                          {"CreateDirectoryA", "TEMP_LOCATION_ISSUE"}};
@@ -123,15 +126,17 @@ TEST_F(ReceiptUploadTest, TheTaskHasEscapedDataAndLasts45Days) {
     EXPECT_EQ(task.id, "a\"b\\c");
     EXPECT_EQ(task.start, "2025-02-20 10:00:00");
     EXPECT_EQ(task.expiry, "2025-04-06 10:00:00");
-    EXPECT_EQ(std::tuple(int(task.type), int(task.linked), task.priority, task.machineSpecific), std::tuple(13, 5, 8, true));
+    EXPECT_EQ(std::tuple(int(task.type), int(task.linked), task.priority, task.machineSpecific),
+              std::tuple(13, 5, 8, true));
     EXPECT_THAT(UploadStates(), ElementsAre("TASK_VIA_PTQ_START", "PTQ_TASK_ADDED"));
     EXPECT_THAT(uploads.All(), IsEmpty());
 }
 
 TEST_F(ReceiptUploadTest, AFailedDirectUploadGoesToTheQueue) {
-    const std::pair<const char*, const char*> cases[] = {{"LoadLibraryA", ":: Failed to load HostBridge"},
-                                                         {"GetProcAddress", ":: Failed to load function"},
-                                                         {kBridgeUpload, ":: error in UpdatePaymentsReceiptToPayAPI"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"LoadLibraryA", ":: Failed to load HostBridge"},
+        {"GetProcAddress", ":: Failed to load function"},
+        {kBridgeUpload, ":: error in UpdatePaymentsReceiptToPayAPI"}};
     for (const auto& [call, line] : cases) {
         faults.Fail(call, 1);
         EXPECT_EQ(Send(), Upload::kHandled);
@@ -147,7 +152,8 @@ TEST_F(ReceiptUploadTest, AThreadIsTheLastResort) {
     faults.Fail(kBridgeUpload, 1);
     faults.Fail("DBTaskQueueManagement::AddTask");
     EXPECT_EQ(Send(), Upload::kHandled);
-    EXPECT_THAT(UploadStates(), ElementsAre("IN_MAIN_THREAD_START", "DIRECT_UPLOAD_FAILBACK", "PTQ_FAILBACK", "DIRECT_UPLOAD_COMPLETED"));
+    EXPECT_THAT(UploadStates(), ElementsAre("IN_MAIN_THREAD_START", "DIRECT_UPLOAD_FAILBACK", "PTQ_FAILBACK",
+                                            "DIRECT_UPLOAD_COMPLETED"));
     ASSERT_EQ(uploads.All().size(), 1u);
     EXPECT_NE(uploads.All()[0].thread, std::this_thread::get_id());
     EXPECT_EQ(uploads.All()[0].contents, "receipt");
@@ -161,8 +167,9 @@ TEST_F(ReceiptUploadTest, AnswersWhenNothingWasStarted) {
     faults.Fail("_beginthread");
     EXPECT_EQ(Send(), Upload::kNotStarted);
     EXPECT_THAT(UploadStates(), ElementsAre("TASK_VIA_PTQ_START", "PTQ_FAILBACK", "PTQ_TASK_ADDED"));
-    EXPECT_THAT(journal.Logs(Util::LogLevel::kError),
-                ElementsAre("Unable to add task of PDF upload ", "Exception in PEX_UpdateReceiptInPayAPIViaThread"));
+    EXPECT_THAT(
+        journal.Logs(Util::LogLevel::kError),
+        ElementsAre("Unable to add task of PDF upload ", "Exception in PEX_UpdateReceiptInPayAPIViaThread"));
 }
 
 // The caller's texts stay in use, and are shared and released, while the workers run.
@@ -173,7 +180,8 @@ TEST_F(ReceiptUploadTest, ThreadsShareNothingWithTheCaller) {
     for (size_t i = 0; i < kReceipts; ++i)
         EXPECT_TRUE(Save());
     world.Get<standin::Threads>().JoinAll();
-    EXPECT_THAT(uploads.All(), AllOf(SizeIs(kReceipts), Each(Field(&standin::ReceiptUploads::Upload::transactionId, "c0ffee"))));
+    EXPECT_THAT(uploads.All(), AllOf(SizeIs(kReceipts),
+                                     Each(Field(&standin::ReceiptUploads::Upload::transactionId, "c0ffee"))));
 }
 
 TEST(UploadThreadTest, AWorldOutlastsTheThread) {
