@@ -175,8 +175,8 @@ std::string GetL3JSON(const CTransaction& transaction) {
 
 std::string GetL3JSONV2(const CTransaction& transaction) {
     const auto start = std::chrono::steady_clock::now();
-    const std::string objects = ObjectsV2(transaction);
-    std::string text = objects.empty() ? "[{}]" : '[' + objects + ']';
+    std::string objects = ObjectsV2(transaction);
+    std::string text = objects.empty() ? "[{}]" : '[' + std::move(objects) + ']';
     const std::chrono::duration<double, std::micro> taken = std::chrono::steady_clock::now() - start;
     ZQ_LOG_INFO("PCCP L3 : Time taken to generate L3 JSON V2 is %.2f microseconds", taken.count());
     return text;

@@ -123,7 +123,10 @@ std::string Header(const CSalesTransaction& sale, const BalType& discounts) {
 std::string BuildMembers(const CSalesTransaction& sale, Version version) {
     const SalesLine* const salesTaxLine = sale.GetSalesTaxLine();
     const int32_t count = sale.GetNumLines();
+    // A long sale comes to megabytes, so the text is built, and later wrapped, in one buffer.
+    constexpr size_t kRoomPerLine = 384;
     std::string lines = R"("LineItem":[])";
+    lines.reserve((count + 1) * kRoomPerLine);
     TaxRates rates(sale);
     BalType discounts;
     bool inGroup = false;
@@ -143,7 +146,8 @@ std::string BuildMembers(const CSalesTransaction& sale, Version version) {
         AppendLineItem(lines, item);
         if (type == ItemType::kDiscount) discounts += line.amount;
     }
-    return Header(sale, discounts) + lines;
+    lines.insert(0, Header(sale, discounts));
+    return lines;
 }
 
 }  // namespace
