@@ -174,6 +174,10 @@ bool Hook::GetIsOnlinePaymentImpl() const {
 }
 
 HRESULT Hook::SetIsOnlinePaymentImpl(const bool& online) {
+    // An approval corrects the payment method to the brand that was charged. Answering that like a choice
+    // of the user's could erase the approval, or mark a fresh authorisation for capture.
+    if (m_chargeInProgress) return S_OK;
+
     const bool untouched = GetProcessReceivePmtState() == kNotProcessed;
     if (!online && untouched) return S_OK;
     if (online && !untouched && !CreditCardPayment::IsProcessedAuthorization(m_transaction) &&

@@ -156,6 +156,7 @@ protected:
     bool m_initializing = false;  // Holds back the service information during layout.
     ProcessPaymentDisplayType m_displayType = kDisplayDefault;
     bool m_voidInProgress = false;
+    bool m_chargeInProgress = false;  // Keeps the online flag as it is.
 
     CTransaction* m_transaction;
     CTransactionForm* m_form;

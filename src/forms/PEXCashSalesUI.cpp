@@ -28,7 +28,8 @@ void Hook::Unadvise() {
 }
 
 HRESULT Hook::Send(HWND window) {
-    return SendCardOrCheck(window, "14365");
+    constexpr const char* kECheckButton = "14365";
+    return SendCardOrCheck(window, kECheckButton);
 }
 
 HRESULT Hook::Void(HWND window, bool askFirst) {

@@ -137,6 +137,7 @@ private:
     void SelectPaymentMethodFor(const Util::TString& number);
 
     HRESULT SendCard(HWND window);
+    HRESULT Charge(ReceivePayment& payment);
     int16_t ShowPaymentReceipt(CTransaction* transaction, HWND parent);
     HRESULT VoidAtService(bool askFirst);
     HRESULT RequestVoid();

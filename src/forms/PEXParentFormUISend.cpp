@@ -28,13 +28,14 @@ struct Refusal {
     TextId text;
 };
 
+// The service has two codes for a lack of funds, and two for a plain decline.
 constexpr Refusal kRefusals[] = {
     {2, Text::kInsufficientFunds},
-    {Types::kInvalidAccountNumber, Text::kInvalidAccountNumber},
-    {Types::kInvalidCardNumber, Text::kInvalidCardNumber},
     {5, Text::kInsufficientFunds},
     {6, Text::kDeclined},
     {7, Text::kDeclined},
+    {Types::kInvalidAccountNumber, Text::kInvalidAccountNumber},
+    {Types::kInvalidCardNumber, Text::kInvalidCardNumber},
     {Types::kCardTypeNotSupported, Text::kCardTypeNotSupported},
     {Types::kUnknownMerchant, Text::kMerchantNotRecognized},
     {Types::kNeedsVerbalAuthorization, Text::kVoiceAuthorizationPossible},
@@ -140,13 +141,18 @@ HRESULT Hook::SendCard(HWND window) {
 
     if (ReaderHoldsCardOnRecord()) payment->SetTrack2Data(m_cardReader.GetTrack2Data());
     SetSalesTax(payment);
-    bool voided = false;
-    const HRESULT exchange = payment->Send(nullptr, &voided);
+    const HRESULT exchange = Charge(*payment);
     if (FAILED(exchange)) ClearOverlayWindowLayout();
     if (const HRESULT result = JudgeExchange(exchange, payment); FAILED(result)) return result;
 
     AuditCardUse(payment->GetCreditCardNumber());
     return ConcludeAfterReceipt(ShowPaymentReceipt(m_transaction, window), window, exchange);
+}
+
+HRESULT Hook::Charge(ReceivePayment& payment) {
+    const ScopedFlag charging(m_chargeInProgress);
+    bool voided = false;
+    return payment.Send(nullptr, &voided);
 }
 
 HRESULT Hook::PrefillTransactionWithoutUI(CTransaction* transaction, ReceivePayment* payment) {

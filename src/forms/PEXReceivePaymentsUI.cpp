@@ -79,7 +79,8 @@ void Hook::Unadvise() {
 // ---- Sending, voiding and closing.
 
 HRESULT Hook::Send(HWND window) {
-    return SendCardOrCheck(window, "14352");
+    constexpr const char* kECheckButton = "14352";
+    return SendCardOrCheck(window, kECheckButton);
 }
 
 HRESULT Hook::Void(HWND window, bool askFirst) {

@@ -28,11 +28,15 @@ void State::TellRibbon(const char* format, bool value) const {
 
 State::OfflineChoice State::AskAboutSavingOffline(int16_t reason, int32_t message,
                                                   int32_t messageWhenLeaving) {
-    const bool leaving = reason == -4 || reason == -3;
+    // The host's reasons for leaving the form, and the answers of its messages.
+    constexpr int16_t kFirstLeavingReason = -4, kLastLeavingReason = -3;
+    constexpr int kCancelAnswer = 0, kProcessNowAnswer = 3, kSaveOfflineAnswer = 4;
+
+    const bool leaving = reason >= kFirstLeavingReason && reason <= kLastLeavingReason;
     switch (ShowHostActionMessage(leaving ? messageWhenLeaving : message)) {
-        case 0: return OfflineChoice::kCancel;
-        case 3: return OfflineChoice::kProcessNow;
-        case 4: return OfflineChoice::kSaveOffline;
+        case kCancelAnswer: return OfflineChoice::kCancel;
+        case kProcessNowAnswer: return OfflineChoice::kProcessNow;
+        case kSaveOfflineAnswer: return OfflineChoice::kSaveOffline;
         default: ZQ_VERIFY(FALSE); return OfflineChoice::kUnknown;
     }
 }

@@ -58,6 +58,23 @@ TEST_F(SendAndVoidTest, ADeclinedPaymentIsNotSavedAndCanBeSentAgain) {
     EXPECT_EQ(service.NetCents(), 12550);
 }
 
+TEST_F(SendAndVoidTest, CorrectingTheMethodToTheBrandChargedLeavesTheApprovalAlone) {
+    preferences.paafStatus = PaafStatus::kEnabled;  // So the form would not offer this brand.
+    Form payment(NewSale());
+    payment.EnterCard("378282246310005");
+    ASSERT_EQ(payment.Save(), S_OK);
+    EXPECT_EQ(payment.transaction.GetPaymentMethod().GetType(), PayMethod::kAmericanExpress);
+    EXPECT_EQ(CardOf(payment.transaction).transactionId, service.Ledger().back().id);
+
+    // After a void that fails, nothing sets the status again.
+    service.cannedVoidAnswer = "nonsense";
+    Form authorization(NewSale(), Form::kAuthorization);
+    authorization.EnterCard(TestCard::kMasterCard);
+    user.Press(kReceiptDialog, kVoidButton);
+    ASSERT_EQ(authorization.Save(), S_OK);
+    EXPECT_FALSE(authorization.hook().SendRequired());
+}
+
 TEST_F(SendAndVoidTest, AFailedExchangeIsReportedAndClearsTheOverlay) {
     gOverlayXCoOrdinates = gOverlayYCoOrdinates = 40;
     service.userClosesPage = true;
