@@ -6,6 +6,7 @@
 #include "src/forms/PaymentSteps.h"
 #include "src/forms/ReceivePaymentStates.h"
 #include "src/support/Log.h"
+#include "src/support/ScopeExit.h"
 #include "src/support/Transactions.h"
 #include "src/support/UserMessages.h"
 
@@ -237,15 +238,15 @@ bool State::ReallyToggleEnableCaptureState(CPEXReceivePaymentsUI* hook) {
     // The commit may ask this state questions, so the flag changes first.
     const bool on = !GetIsCaptureEnabled();
     SetIsCaptureEnabled(on);
-    if (!GetTransactionForm()->CommitCurrentField(false)) {
-        SetIsCaptureEnabled(!on);
-        return true;
-    }
+    ScopeExit refuse([&] { SetIsCaptureEnabled(!on); });
+    if (!GetTransactionForm()->CommitCurrentField(false)) return true;
     ZQ_CARD_RECORD(GetTransaction());
 
     // What the toggle does to the amount must not count as the user's entry.
     const bool amountWasEdited = GetTransaction()->GetAmountEditFlag();
-    GetTransaction()->SetNonPosting(!on);
+    // Funds that were captured on a non-posting transaction would be missing from the books.
+    if (FAILED(GetTransaction()->SetNonPosting(!on))) return true;
+    refuse.Dismiss();
     Objects().SetVisible({kAuthorizationStamp}, !on);
     if (on)
         TurnCaptureOn(*hook);

@@ -10,11 +10,13 @@
 HRESULT CPEXCustomerSaveUI::SaveCustomerPaymentDataOnline(HWND, CName* customer) {
     if (!IsOnlineCustomerSaveEnabled()) return S_OK;
 
-    return Guarded("CPEXCustomerSaveUI::SaveCustomerPaymentDataOnline", [&] {
+    constexpr const char* kDoor = "CPEXCustomerSaveUI::SaveCustomerPaymentDataOnline";
+    return Guarded(kDoor, [&] {
         ReceivePayment* made = nullptr;
         PaymentFactory::ThePaymentFactory().CreateCustomerSave(*customer, &made);
         const PaymentPtr payment(made);
-        const HRESULT result = payment->SendCustomerPaymentDataOnline();
+        // The user must also hear of an exception, which leaves the full number in the file.
+        const HRESULT result = Guarded(kDoor, [&] { return payment->SendCustomerPaymentDataOnline(); });
         if (FAILED(result) && (result != kCardNotStored || m_reportCancel))
             CPEXParentFormUI::ReportError(result, ReceivePaymentTypes::kApproved, payment.get());
         return result;

@@ -115,6 +115,7 @@ protected:
     void AuditCardUse(const Util::TString& number);
     // What Send answers once the receipt of an approved payment has been closed with `button`.
     HRESULT ConcludeAfterReceipt(int16_t button, HWND window, HRESULT sent);
+    HRESULT EndSend(HRESULT result);
     // Gives the button that closed the receipt.
     int16_t ShowCreditReceipt(HWND parent, bool hideVoid);
     // Shows the receipt of a processed credit, from which the user can void it, or else the message.

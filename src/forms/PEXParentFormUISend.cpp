@@ -124,7 +124,13 @@ CreditCardPayment* Hook::AsCardPayment(ReceivePayment* payment) const {
 }
 
 HRESULT Hook::Send(HWND window) {
-    return Guarded("CPEXParentFormUI::Send", [&] { return SendCard(window); });
+    return EndSend(Guarded("CPEXParentFormUI::Send", [&] { return SendCard(window); }));
+}
+
+// A payment that was broken off must not pass for one that needs no sending.
+HRESULT Hook::EndSend(HRESULT result) {
+    if (FAILED(result) && GetProcessReceivePmtState() == Types::kBeingSent) SetProcessReceivePmtState(kToBeSent, {});
+    return result;
 }
 
 HRESULT Hook::SendCard(HWND window) {

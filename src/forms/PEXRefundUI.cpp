@@ -151,10 +151,7 @@ void Hook::OnOnlinePaymentReceipt() {
 }
 
 HRESULT Hook::Send(HWND window) {
-    const HRESULT result = Guarded("CPEXRefundUI::Send", [&] { return SendRefund(window); });
-    // A credit that was broken off must not pass for one that needs no sending.
-    if (SendInProgress()) SetProcessReceivePmtState(kToBeSent, {});
-    return result;
+    return EndSend(Guarded("CPEXRefundUI::Send", [&] { return SendRefund(window); }));
 }
 
 HRESULT Hook::SendRefund(HWND window) {

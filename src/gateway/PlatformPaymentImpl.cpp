@@ -106,9 +106,11 @@ void PlatformPaymentImpl::WriteCardDetails() {
     WriteProperty(*m_theTx, &Properties::put_NameOnCard, m_thePayment->get_NameOnCard());
 }
 
-void PlatformPaymentImpl::WriteReference() {
-    m_theTx->put_ZanquillID(static_cast<int32_t>(m_thePayment->get_ZanquillID()));
+// The result is that of the payment's number.
+HRESULT PlatformPaymentImpl::WriteReference() {
+    const HRESULT result = m_theTx->put_ZanquillID(static_cast<int32_t>(m_thePayment->get_ZanquillID()));
     WriteProperty(*m_theTx, &Properties::put_Memo, m_thePayment->get_Comment());
+    return result;
 }
 
 // A capture sends none of this: the service has it from the authorisation.

@@ -48,7 +48,7 @@ private:
     HRESULT WriteEssentials(PEXTxType type);
     void WriteCardDetails();
     void WriteSaleDetails(PEXTxType type);
-    void WriteReference();
+    HRESULT WriteReference();
     HRESULT Send();
     HRESULT OldSend();
     void StartAdapterRequest();

@@ -17,7 +17,7 @@ std::optional<DateType32> ReadExpiry(Properties& object) {
     constexpr int kExpiryDay = 15;
     const std::optional<int32_t> month = ReadProperty(object, &Properties::get_ExpirationMonth);
     const std::optional<int32_t> year = ReadProperty(object, &Properties::get_ExpirationYear);
-    if (!month || !year || *month < 1 || *month > 12) return std::nullopt;
+    if (!month || !year || *month < 1 || *month > 12 || *year <= 0) return std::nullopt;
     return DateType32(*month, kExpiryDay, *year);
 }
 

@@ -44,11 +44,12 @@ HRESULT PlatformPaymentImpl::Void() {
     if (!IsConnected() || !m_thePayment->GetTransaction()) return E_FAIL;
     const HRESULT hr = WriteEssentials(PEXTxType::kVoid);
     if (!ZQ_VERIFY(SUCCEEDED(hr))) return hr;
-    WriteReference();
+    const HRESULT numbered = WriteReference();
     WriteProperty(*m_theTx, &IGatewayProperties::put_ClientTxnID, m_thePayment->get_ClientTxnID());
 
+    // The adapter's reply is known by the payment's number, and without it would never be found.
     if (!KillSwitchHelper::getInstance().IsFeatureEnabled("PaymentsCEFConfig", "isV2EnabledForVoid"))
-        return VoidThroughAdapter();
+        return FAILED(numbered) ? numbered : VoidThroughAdapter();
     const BalType amount = m_thePayment->get_Amount();
     return VoidV2RestAPICall(Format("%d.%02d", static_cast<int32_t>(amount.GetDollars()), amount.GetCents()));
 }

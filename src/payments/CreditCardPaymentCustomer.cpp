@@ -26,6 +26,10 @@ TString MaskOf(const TString& number) {
     return CARCreditCardPmtData::GetMaskedCreditCardNumber(number);
 }
 
+bool IsMask(const TString& number) {
+    return CARCreditCardPmtData::IsMaskedCreditCardNumber(number);
+}
+
 // Nothing when it cannot be decrypted.
 std::optional<TString> StoredNumber(const CName& customer) {
     TString number;
@@ -79,14 +83,16 @@ public:
     explicit CustomerCardUpdate(CName& customer) : m_customer(customer) {}
 
     bool Changed() const { return m_changed; }
+    // False when the customer now holds parts of two cards, or a card that cannot be charged.
+    bool IsSound() const { return m_sound; }
 
     void Text(const char* (CName::*get)() const, HRESULT (CName::*set)(const TString&, CBFunctor0),
               const TString& text) {
-        if (!Same((m_customer.*get)(), text)) (Change().*set)(text, {});
+        if (!Same((m_customer.*get)(), text)) Note((m_customer.*set)(text, {}));
     }
 
     void Expiry(DateType32 expiry) {
-        if (m_customer.GetExpirationDate() != expiry) Change().SetExpirationDate(expiry);
+        if (m_customer.GetExpirationDate() != expiry) Note(m_customer.SetExpirationDate(expiry));
     }
 
     // A capture knows no number, or only the mask that the service sent back. Neither may replace a full
@@ -97,26 +103,30 @@ public:
         if (stored && Same(*stored, number)) return;
         const bool keepsFullNumbers = !GetPDynPrefs()->GetCompanyWillBypassPABP();
         if (keepsFullNumbers && Same(number, MaskOf(stored ? *stored : ViewableNumber(m_customer)))) return;
-        Change().SetEncryptedCreditCardNumber(number);
+        if (keepsFullNumbers && IsMask(number) && stored && !stored->IsEmpty() && !IsMask(*stored))
+            m_sound = false;
+        else
+            Note(m_customer.SetEncryptedCreditCardNumber(number));
     }
 
     void Consent(bool consent, int32_t source) {
         if (m_customer.GetCreditCardConsent() != consent || m_customer.GetCreditCardConsentSource() != source)
-            Change().SetCreditCardConsentInfo(consent, static_cast<int16_t>(source));
+            Note(m_customer.SetCreditCardConsentInfo(consent, static_cast<int16_t>(source)));
     }
 
     void PreferredMethod(const CPayMeth& method) {
-        if (m_customer.GetPreferredPaymentMethod() != method) Change().SetPreferredPaymentMethod(method);
+        if (m_customer.GetPreferredPaymentMethod() != method) Note(m_customer.SetPreferredPaymentMethod(method));
     }
 
 private:
-    CName& Change() {
+    void Note(HRESULT change) {
         m_changed = true;
-        return m_customer;
+        m_sound = m_sound && SUCCEEDED(change);
     }
 
     CName& m_customer;
     bool m_changed = false;
+    bool m_sound = true;
 };
 
 bool HasOwnPaymentMethod(const CTransaction& transaction) {
@@ -125,13 +135,16 @@ bool HasOwnPaymentMethod(const CTransaction& transaction) {
            SUCCEEDED(transaction.IsKindOf(CTransaction::kCardRefundKind));
 }
 
+// Left in the object, they would make the next attempt find nothing to write.
+HRESULT DropChanges(CName& customer) {
+    customer.ClearNeedsToBeWritten();
+    return E_FAIL;
+}
+
 HRESULT WriteCustomer(CName& customer, CTransaction& transaction) {
     transaction.SetIsUpdatingCustomer(true);
     const ScopeExit endUpdate([&] { transaction.SetIsUpdatingCustomer(false); });
-    if (SUCCEEDED(customer.WriteToDisk(CName::kWriteChangesQuietly))) return S_OK;
-    // Left in the object, the changes would make the next attempt find nothing to write.
-    customer.ClearNeedsToBeWritten();
-    return E_FAIL;
+    return SUCCEEDED(customer.WriteToDisk(CName::kWriteChangesQuietly)) ? S_OK : DropChanges(customer);
 }
 
 }  // namespace
@@ -169,5 +182,6 @@ HRESULT CreditCardPayment::MakeDefaultPayment(CTransaction& transaction, CName& 
                 record->GetCommercialCardCode());
     if (HasOwnPaymentMethod(transaction)) update.PreferredMethod(transaction.GetPaymentMethod());
 
+    if (!update.IsSound()) return DropChanges(customer);
     return update.Changed() ? WriteCustomer(customer, transaction) : S_OK;
 }

@@ -94,18 +94,20 @@ TEST_F(StoredCardTest, TheCardBecomesTheCustomersAndIsWrittenOnlyWhenItDiffers) 
     EXPECT_EQ(company.customers.Writes(), 1);
 }
 
-TEST_F(StoredCardTest, AFullNumberIsNotLostToAnEmptyOneOrToItsMask) {
+TEST_F(StoredCardTest, AFullNumberIsNotLostToAnEmptyOneOrToAMask) {
     const struct {
         const char* onPayment;
         bool bypassesPabp, decrypts;
         const char* stored;
+        HRESULT result = S_OK;
     } cases[] = {
         {"", false, true, kVisaNumber},
         {"", true, true, kVisaNumber},
         {kVisaMask, false, true, kVisaNumber},
         {kVisaMask, false, false, kVisaNumber},
         {kVisaMask, true, true, kVisaMask},
-        {kOtherMask, false, true, kOtherMask},
+        {kOtherMask, false, true, kVisaNumber, E_FAIL},
+        {kOtherMask, true, true, kOtherMask},
         {kOtherNumber, false, false, kOtherNumber},
     };
     for (const auto& c : cases) {
@@ -114,7 +116,7 @@ TEST_F(StoredCardTest, AFullNumberIsNotLostToAnEmptyOneOrToItsMask) {
         faults.Clear();
         if (!c.decrypts) faults.Fail("CName::GetDecryptedCreditCardNumber");
         payment.SetCreditCardNumber(c.onPayment);
-        EXPECT_EQ(MakeDefault(), S_OK);
+        EXPECT_EQ(MakeDefault(), c.result);
         EXPECT_EQ(Stored().card.number, c.stored) << "case " << &c - cases;
     }
 }
