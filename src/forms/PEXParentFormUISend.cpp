@@ -129,7 +129,8 @@ HRESULT Hook::Send(HWND window) {
 
 // A payment that was broken off must not pass for one that needs no sending.
 HRESULT Hook::EndSend(HRESULT result) {
-    if (FAILED(result) && GetProcessReceivePmtState() == Types::kBeingSent) SetProcessReceivePmtState(kToBeSent, {});
+    if (FAILED(result) && GetProcessReceivePmtState() == Types::kBeingSent)
+        SetProcessReceivePmtState(kToBeSent, {});
     return result;
 }
 

@@ -115,7 +115,8 @@ public:
     }
 
     void PreferredMethod(const CPayMeth& method) {
-        if (m_customer.GetPreferredPaymentMethod() != method) Note(m_customer.SetPreferredPaymentMethod(method));
+        if (m_customer.GetPreferredPaymentMethod() != method)
+            Note(m_customer.SetPreferredPaymentMethod(method));
     }
 
 private:

@@ -1,10 +1,6 @@
 // A full card number and a card's tracks go to the payment service and nowhere else.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "standin/host/TaskQueue.h"
-#include "standin/windows/Files.h"
+#include "tests/fixtures/CardTraces.h"
 #include "tests/fixtures/SalesFormTest.h"
 
 namespace {
@@ -21,30 +17,7 @@ protected:
     template <class Form>
     void Save(Form&& form, bool succeeds = true) {
         EXPECT_EQ(SUCCEEDED(form.Save()), succeeds);
-        Note(Working(form.transaction));
-    }
-
-    void Note(const Transaction& transaction) {
-        const CardRecord& card = *transaction.card;
-        for (const Util::TString& text :
-             {card.number, card.nameOnCard, card.street, card.postalCode, card.commercialCode,
-              card.resultMessage, card.authorizationCode, card.transactionId, card.previousTransactionId,
-              card.clientTxnId, card.merchantNumber, card.emvAid, card.emvTerminalId, card.emvAppLabel,
-              card.batchId, card.methodName})
-            records.push_back(text.str());
-        records.push_back(transaction.memo);
-        records.insert(records.end(), transaction.address.begin(), transaction.address.end());
-    }
-
-    std::vector<std::string> Pdfs() {
-        std::vector<std::string> pdfs;
-        for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(world.Get<TempFolder>().Path())) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            if (entry.is_regular_file())
-                pdfs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        }
-        return pdfs;
+        AppendTextsOf(Working(form.transaction), records);
     }
 
     std::vector<std::string> records;
@@ -82,7 +55,7 @@ TEST_F(CardSecrecyTest, NoLogUsageEventRecordOrReceiptHoldsANumberOrATrack) {
     EXPECT_EQ(service.Ledger().at(0).card, kVisaNumber);
 
     for (const auto& [recNum, transaction] : company.transactions)
-        Note(transaction);
+        AppendTextsOf(transaction, records);
     for (const EntryForms::AuditEntry& entry : entryForms.auditTrail)
         records.push_back(entry.cardNumber);
     for (const TaskQueue::Task& task : world.Get<TaskQueue>().tasks)
@@ -98,7 +71,7 @@ TEST_F(CardSecrecyTest, NoLogUsageEventRecordOrReceiptHoldsANumberOrATrack) {
         {"usage events", journal.Texts(Journal::kUsage), "Feature=PaymentsMTLReceipt"},
         {"windows", journal.Texts(Journal::kShown), kVisaMask},
         {"records", records, kVisaMask},
-        {"PDF receipts", Pdfs(), kVisaMask},
+        {"PDF receipts", TemporaryFiles(), kVisaMask},
     };
     for (const auto& place : places) {
         SCOPED_TRACE(place.name);

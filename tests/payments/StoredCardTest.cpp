@@ -101,14 +101,10 @@ TEST_F(StoredCardTest, AFullNumberIsNotLostToAnEmptyOneOrToAMask) {
         const char* stored;
         HRESULT result = S_OK;
     } cases[] = {
-        {"", false, true, kVisaNumber},
-        {"", true, true, kVisaNumber},
-        {kVisaMask, false, true, kVisaNumber},
-        {kVisaMask, false, false, kVisaNumber},
-        {kVisaMask, true, true, kVisaMask},
-        {kOtherMask, false, true, kVisaNumber, E_FAIL},
-        {kOtherMask, true, true, kOtherMask},
-        {kOtherNumber, false, false, kOtherNumber},
+        {"", false, true, kVisaNumber},        {"", true, true, kVisaNumber},
+        {kVisaMask, false, true, kVisaNumber}, {kVisaMask, false, false, kVisaNumber},
+        {kVisaMask, true, true, kVisaMask},    {kOtherMask, false, true, kVisaNumber, E_FAIL},
+        {kOtherMask, true, true, kOtherMask},  {kOtherNumber, false, false, kOtherNumber},
     };
     for (const auto& c : cases) {
         StoreCard();
