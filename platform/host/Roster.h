@@ -77,7 +77,7 @@ public:
     // Leaves `recNum` as it is when there is no such element.
     static Util::Status ExportableIDToRecNum(EdListTag* list, uint32_t id, RecNum& recNum);
 
-    // While a change is being notified: the element as it was. Null otherwise, and for a new element.
+    // While a change is being notified: the element as it was, blank if it is new. Null otherwise.
     const CAbstractEdListElement* GetPreChangeCopy() const { return m_preChangeCopy; }
 
     HRESULT AcquireWriteLock(LockReturnInfoType* info);

@@ -53,5 +53,11 @@ struct DBTaskQueueManagement {
 
 }  // namespace DBTaskQueue
 
+// HostToolkit: times in the form that the queue takes.
+enum class TimePeriod { kMinutes = 1, kDays = 3 };
+inline constexpr size_t kUtcDateSize = 50;
+void CreateCurrentDateInUTC(char (&text)[kUtcDateSize]);
+void CreateFutureDateInUTC(int count, TimePeriod period, char (&text)[kUtcDateSize]);
+
 // What the queue knows this computer by.
 Util::TString GetMachineID();

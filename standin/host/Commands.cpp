@@ -47,7 +47,7 @@ const CommandResource* FindDefinition(HINSTANCE module, const char* name) {
     if (!module || !module->resources) return nullptr;
     const std::string uri = std::string(kScheme) + name;
     for (const CommandResource& definition : module->resources->commands)
-        if (SameUri(definition.uri, uri)) return &definition;
+        if (SameUri(definition.uri, uri) || SameUri(definition.uri, name)) return &definition;
     return nullptr;
 }
 

@@ -27,6 +27,10 @@ constexpr StringResource kHostStrings[] = {
     {14431, 2, "New"},
 };
 
+constexpr CommandResource kHostCommands[] = {
+    {"AddRebillEligibilityNotifyTask", "Add Recurring-Billing Eligibility Task", "", "", ""},
+};
+
 const char* FindText(HINSTANCE module, int16_t table, int16_t id) {
     if (!module || !module->resources) return nullptr;
     for (const StringResource& string : module->resources->strings)
@@ -47,7 +51,7 @@ public:
 }  // namespace
 
 HINSTANCE GetZQWinInstance() {
-    static const ModuleResources resources{.strings = kHostStrings};
+    static const ModuleResources resources{.strings = kHostStrings, .commands = kHostCommands};
     static HINSTANCE__ host{"Zanquill.exe", &resources};
     return &host;
 }

@@ -1,7 +1,9 @@
 #include "standin/host/TaskQueue.h"
 
+#include "platform/host/Date.h"
 #include "standin/Faults.h"
 #include "standin/World.h"
+#include "standin/windows/Clock.h"
 
 using standin::Fails;
 using standin::TaskQueue;
@@ -47,6 +49,18 @@ bool DBTaskQueueManagement::GetTQMapData(std::vector<Util::TString> keys,
 }
 
 }  // namespace DBTaskQueue
+
+void CreateCurrentDateInUTC(char (&text)[kUtcDateSize]) {
+    CreateFutureDateInUTC(0, TimePeriod::kMinutes, text);
+}
+
+void CreateFutureDateInUTC(int count, TimePeriod period, char (&text)[kUtcDateSize]) {
+    const std::chrono::seconds unit =
+        period == TimePeriod::kDays ? std::chrono::days(1) : std::chrono::minutes(1);
+    const std::tm utc =
+        SystemTimeAndTimeTConverter::gmtime(The<standin::Clock>().Seconds() + count * unit.count());
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+}
 
 Util::TString GetMachineID() {
     return "FRONT-DESK";

@@ -80,8 +80,8 @@ void ListBase::Delete(RecNum recNum) {
 
 void ListBase::Tell(RecNum recNum, std::shared_ptr<EdListRow> before, CNotifyDataEdListElement news) {
     const auto element = Instantiate(recNum);
-    const auto preChangeCopy = Instantiate(recNum);
-    if (before) EdListAccess::SetPreChangeCopy(*element, preChangeCopy.get());
+    const auto preChangeCopy = Instantiate(before ? recNum : 0);
+    EdListAccess::SetPreChangeCopy(*element, preChangeCopy.get());
     EdListAccess::Pin(*preChangeCopy, std::move(before));
     news.list = this;
     news.element = element.get();
