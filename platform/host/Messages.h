@@ -50,3 +50,8 @@ void OneTimeMessage(HINSTANCE module, int32_t message);
 
 // Tells a user that only the company file's owner can do what was asked.
 void ShowAdminActionReqDlg();
+
+struct XSell {
+    // Shows whichever of the host's own offers are due.
+    static void ShowXSellPopups();
+};

@@ -10,7 +10,7 @@ inline constexpr CLSID CLSID_PropertyStoreProvider = MakeGuid("{1143B0F7-C473-41
 struct IStoreProperties : IUnknown {
     static constexpr IID kIid = MakeGuid("{76B39D81-E2D1-11D2-BA68-00105AAAFF94}");
 
-    // Fails for a key that was never written.
+    // E_INVALIDARG for a key that was never written.
     virtual HRESULT GetValue(BSTR key, VARIANT* value) = 0;
     virtual HRESULT SetValue(BSTR key, VARIANT value) = 0;
 };

@@ -1,4 +1,4 @@
-// HostRuntime: the host's temporary folder.
+// HostRuntime: the host's temporary and start-up folders.
 #pragma once
 
 #include "platform/shared/TString.h"
@@ -23,3 +23,6 @@ namespace FileSystem {
 bool GiveFullAccessToTempFolder(bool& granted, bool elevate);
 
 }  // namespace FileSystem
+
+// Where the host is installed. Ends in a path separator.
+Util::TString GetStartupDir();

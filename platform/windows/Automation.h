@@ -49,7 +49,15 @@ using VARIANT_BOOL = int16_t;
 inline constexpr VARIANT_BOOL VARIANT_TRUE = -1;
 inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;
 
-enum VARTYPE : uint16_t { VT_EMPTY = 0, VT_I2 = 2, VT_I4 = 3, VT_BSTR = 8, VT_BOOL = 11, VT_INT = 22 };
+enum VARTYPE : uint16_t {
+    VT_EMPTY = 0,
+    VT_I2 = 2,
+    VT_I4 = 3,
+    VT_DATE = 7,
+    VT_BSTR = 8,
+    VT_BOOL = 11,
+    VT_INT = 22
+};
 
 struct VARIANT {
     VARTYPE vt = VT_EMPTY;
@@ -59,6 +67,7 @@ struct VARIANT {
         int32_t lVal;
         int32_t intVal;
         VARIANT_BOOL boolVal;
+        double date;
     };
 };
 

@@ -2,9 +2,11 @@
 #include "src/forms/OnlinePaymentParentFormUI.h"
 
 #include "platform/host/Edition.h"
+#include "platform/host/Messages.h"
 #include "platform/host/Preferences.h"
 #include "src/forms/CheckParentFormUI.h"
 #include "src/forms/FormObjects.h"
+#include "src/lifecycle/discovery/DidYouKnowPopup.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/payments/PaymentFactory.h"
 #include "src/support/Log.h"
@@ -198,6 +200,19 @@ HRESULT Hook::SetIsOnlinePaymentImpl(const bool& online) {
 
 bool Hook::CanProcessGivenCustomerCurrency() {
     return CreditCardPayment::CanProcessGivenCustomer(m_transaction->GetNameElement());
+}
+
+void Hook::MaybeDisplayPEXDiscoveryMessaging(PEXDiscoveryMessage::PEXDiscoveryMessagingContext context) {
+    if (CreditCardPayment::CanXsellPEXGivenHomeCurrency() && CanProcessGivenCustomerCurrency())
+        MaybeDisplayPEXDiscoveryMessagingInPopup(context);
+}
+
+void Hook::MaybeDisplayPEXDiscoveryMessagingInPopup(
+    PEXDiscoveryMessage::PEXDiscoveryMessagingContext context) {
+    if (context != PEXDiscoveryMessage::kHintContext) return;
+    const CPayMeth preferred = CreditCardPayment::FindPaymentMethod(m_transaction->GetNameElement());
+    if (!IsCreditCardPaymentMethod(preferred) && !m_isCardMethod) return;
+    if (DidYouKnowPopup().timeForDiscoveryMessaging(m_form)) XSell::ShowXSellPopups();
 }
 
 bool Hook::IsBrandWithheld(const CPayMeth& method) {

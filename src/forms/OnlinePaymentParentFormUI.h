@@ -10,6 +10,7 @@
 #include "platform/host/EntryForms.h"
 #include "platform/host/Ledger.h"
 #include "platform/shared/FOBinder.h"
+#include "src/lifecycle/discovery/PEXDiscoveryMessage.h"
 #include "src/payments/ReceivePaymentTypes.h"
 
 // Owns neither its transaction nor its form, which may be null. The host calls Advise once the form is
@@ -88,6 +89,11 @@ public:
     // Turns the flag on only when the company can process the transaction's payment method.
     void SetIsOnlinePaymentForZqmsCompany(bool enable);
     bool CanProcessGivenCustomerCurrency();
+
+    // When a hint about card processing is due, lets the host show its offers. The first of the two
+    // keeps quiet where the service could not take the payment's currency.
+    void MaybeDisplayPEXDiscoveryMessaging(PEXDiscoveryMessage::PEXDiscoveryMessagingContext context);
+    void MaybeDisplayPEXDiscoveryMessagingInPopup(PEXDiscoveryMessage::PEXDiscoveryMessagingContext context);
 
     // The payment status; kNotProcessed without a card record. Setting it needs the write lock.
     EPaymentStatus GetProcessReceivePmtState() const;

@@ -202,6 +202,7 @@ void Hook::OnCustomerNameChanged() {
     const bool canProcess = CanProcessGivenCustomerCurrency();
     ShowOrHideSwipeControlForZqmsCompany(canProcess);
     ShowOrHideUsdOnlyHelplink(!canProcess);
+    MaybeDisplayPEXDiscoveryMessaging(PEXDiscoveryMessage::kCustomerChangedContext);
 }
 
 // Gives the customer's preferred method.

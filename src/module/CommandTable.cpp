@@ -13,6 +13,7 @@
 #include "src/commands/ScannedCheckLocks.h"
 #include "src/commands/TerminalDownload.h"
 #include "src/lifecycle/reminders/KwsInProductDiscoveryState.h"
+#include "src/lifecycle/reminders/ZqmsHuntingZQCommand.h"
 #include "src/module/Module.h"
 #include "src/pagedata/DepositsAndFeesCommands.h"
 #include "src/pagedata/TransactionChanges.h"
@@ -94,6 +95,7 @@ constexpr Row kOtherCommands[] = {
     Generic("learn_about_processing_options", CCreditCardPaymentCommands::LearnAboutProcessingOptions),
     Generic("learn_about_processing_within_zq", OnLearnAboutProcessingWithinZq),
     Generic("link_process_credit_card_pmts", OnLinkProcessCreditCardPayments),
+    Class<ZqmsHuntingZQCommand>(),
     Generic("make_foreign_payments", OnMakeForeignPayments),
     Class<OpenPrefilledFormForScannedCheck>(),
     Class<CLockZQTxnsForScannedChecks>(),

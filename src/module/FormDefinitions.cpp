@@ -93,6 +93,28 @@ constexpr FormObjectResource kSwipeCancel[] = {
     {FormButton::kOk, kButton, "&OK", {75, 30, 70, 15}},
 };
 
+constexpr const char* kOptOutLabel = "Do not display this message in the future";
+constexpr int16_t kDiscoveryGraphic = 3300;
+
+constexpr FormObjectResource kDoYouAccept[] = {
+    {DoYouAcceptObject::kIntroduction, kText, "", {59, 14, 250, 24}},
+    {3325, kPicture, "", {19, 0, 30, 18}, false, kDiscoveryGraphic},
+    {DoYouAcceptObject::kYes, kButton, "&Yes", {62, 87, 70, 15}},
+    {DoYouAcceptObject::kNo, kButton, "&No", {164, 88, 70, 15}},
+    {DoYouAcceptObject::kQuestion, kText, "", {61, 38, 250, 18}},
+    {DoYouAcceptObject::kOptOut, kCheckBox, kOptOutLabel, {61, 63, 180, 10}},
+};
+
+constexpr FormObjectResource kDidYouKnow[] = {
+    {DidYouKnowObject::kHint, kText, "", {60, 15, 227, 34}},
+    {3365, kPicture, "", {19, 14, 30, 18}, false, kDiscoveryGraphic},
+    {DidYouKnowObject::kLink, kLink, "Learn More", {64, 72, 94, 15}},
+    {DidYouKnowObject::kNotNow, kButton, "Not Now", {-10, 0, 0, 0}},
+    {DidYouKnowObject::kSecondLine, kText, "", {60, 27, 162, 9}},
+    {3363, kText, kOptOutLabel, {83, 46, 162, 9}},
+    {DidYouKnowObject::kOptOut, kCheckBox, "", {62, 45, 12, 9}},
+};
+
 // Both receipts are built of the same objects, with captions in either style.
 constexpr auto ReceiptObjects(bool inCapitals) {
     using namespace ReceiptObject;
@@ -172,6 +194,8 @@ constexpr FormResource kForms[] = {
     {DialogId::kSwipe, "Swipe Credit Card", "HAP_CCARD_READER_FORM", kSwipe},
     {DialogId::kSwipeWarning, "Warning", "", kSwipeWarning},
     {DialogId::kSwipeCancel, "Cancel Credit Card Swipe", "", kSwipeCancel},
+    {DialogId::kDoYouAccept, "Pexward Message", "", kDoYouAccept},
+    {DialogId::kDidYouKnow, "Pexward Message", "", kDidYouKnow},
     {DialogId::kUseUndepositedFunds, "Warning", "HAP_ACCOUNT_UNDEPOSITED_FUNDS", kUseUndepositedFunds},
     {DialogId::kDontUseRefundCheck, "Zanquill Message", "HAP_PEX_CREDIT_NO_CHECKREFUND", kDontUseRefundCheck},
     {DialogId::kDontUseRefundCheckNextTime, "Warning", "HAP_PEX_CREDIT_NO_CHECKREFUND_NEXTTIME",

@@ -8,6 +8,8 @@ inline constexpr int16_t kReceipt = 3001;
 inline constexpr int16_t kSwipe = 3101;
 inline constexpr int16_t kSwipeWarning = 3102;
 inline constexpr int16_t kSwipeCancel = 3120;
+inline constexpr int16_t kDoYouAccept = 3320;
+inline constexpr int16_t kDidYouKnow = 3360;
 inline constexpr int16_t kUseUndepositedFunds = 3500;
 inline constexpr int16_t kDontUseRefundCheck = 3600;
 inline constexpr int16_t kDontUseRefundCheckNextTime = 3700;
@@ -29,6 +31,22 @@ inline constexpr int16_t kPicture = 3108;
 inline constexpr int16_t kUpgradeLink = 3110;
 inline constexpr int16_t kCancelNotice = 3121;
 }  // namespace SwipeObject
+
+namespace DoYouAcceptObject {
+inline constexpr int16_t kIntroduction = 3321;
+inline constexpr int16_t kQuestion = 3322;
+inline constexpr int16_t kOptOut = 3324;
+inline constexpr int16_t kYes = 3326;
+inline constexpr int16_t kNo = 3327;
+}  // namespace DoYouAcceptObject
+
+namespace DidYouKnowObject {
+inline constexpr int16_t kHint = 3361;
+inline constexpr int16_t kSecondLine = 3362;
+inline constexpr int16_t kOptOut = 3364;
+inline constexpr int16_t kLink = 3366;
+inline constexpr int16_t kNotNow = 3367;
+}  // namespace DidYouKnowObject
 
 // Of both receipt dialogs; the last two of the overlay's only.
 namespace ReceiptObject {

@@ -79,3 +79,7 @@ void ShowAdminActionReqDlg() {
 int MessageBoxA(HWND, const char* text, const char* caption, UINT) {
     return Show(0, Printf("%s: %s", caption, text), IDOK);
 }
+
+void XSell::ShowXSellPopups() {
+    standin::The<standin::Journal>().Add({standin::Journal::kShown, "Cross-sell pop-ups"});
+}

@@ -128,6 +128,7 @@ Variant ConvertVariantToUtilVariant(const VARIANT& value) {
         case VT_INT: return value.lVal;
         case VT_BOOL: return value.boolVal != VARIANT_FALSE;
         case VT_BSTR: return TString::TStringFromWide(value.bstrVal);
+        case VT_DATE:
         case VT_EMPTY: break;
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/shared/WideText.h"
@@ -110,6 +111,7 @@ int32_t _variant_t::ToLong() const {
         case VT_BOOL: return iVal;
         case VT_I4:
         case VT_INT: return lVal;
+        case VT_DATE: return static_cast<int32_t>(std::lrint(date));
         case VT_BSTR: break;
     }
     const std::string text = Narrow(ViewOf(bstrVal));
@@ -126,6 +128,7 @@ std::string _variant_t::ToText() const {
 
 bool _variant_t::operator==(const _variant_t& other) const {
     if (vt != other.vt) return false;
+    if (vt == VT_DATE) return date == other.date;
     return vt == VT_BSTR ? ViewOf(bstrVal) == ViewOf(other.bstrVal) : ToLong() == other.ToLong();
 }
 

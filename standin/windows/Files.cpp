@@ -109,3 +109,7 @@ bool FileSystem::GiveFullAccessToTempFolder(bool& granted, bool) {
     granted = The<TempFolder>().grantsAccess;
     return true;
 }
+
+Util::TString GetStartupDir() {
+    return "C:\\Zanquill\\";
+}

@@ -7,6 +7,7 @@
 #include "platform/host/SystemEvents.h"
 #include "platform/host/ValueStores.h"
 #include "src/commands/Arguments.h"
+#include "src/lifecycle/XSellKeys.h"
 #include "src/module/Module.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/support/Guarded.h"
@@ -26,8 +27,6 @@ constexpr const char* kAskedForWorkflow = "KwsIpd.AskedForWorkflowDetails";
 constexpr const char* kScanCheckProspect = "KwsIpd.ScanCheckProspect";
 constexpr const char* kKeyCheckProspect = "KwsIpd.KeyCheckProspect";
 constexpr const char* kCurrencyOk = "KwsIpd.CurrencyOkForZqmsUpsell";
-constexpr const char* kCardProspect = "XSell.CreditCardsProspect";
-constexpr const char* kCardsAccepted = "XSell.CreditCardsAccepted";
 }  // namespace Key
 
 constexpr const char* kBegan = "began";
@@ -39,7 +38,7 @@ constexpr struct {
     const char* argument;
     const char* key;
 } kProspectSelections[] = {
-    {"ccprospect", Key::kCardProspect},
+    {"ccprospect", XSellKey::kCardProspect},
     {"scancheckprospect", Key::kScanCheckProspect},
     {"keycheckprospect", Key::kKeyCheckProspect},
 };
@@ -144,8 +143,8 @@ void KwsInProductDiscoveryState::HandleConsentedToInterview() {
 
 void KwsInProductDiscoveryState::HandleGotKwsPaymentCategories(const TString& categories) {
     UpdateIpdStateInternal(Key::kPaymentCategories, categories.c_str());
-    UpdateIpdStateInternal(Key::kCardProspect, true);
-    UpdateIpdStateInternal(Key::kCardsAccepted, true);
+    UpdateIpdStateInternal(XSellKey::kCardProspect, true);
+    UpdateIpdStateInternal(XSellKey::kCardsAccepted, true);
 }
 
 void KwsInProductDiscoveryState::HandleGotNoKwsPaymentCategories(const TString& categories) {
@@ -203,7 +202,7 @@ void KwsInProductDiscoveryState::FillStringWithStartingPageForServer(TString& te
 }
 
 bool KwsInProductDiscoveryState::IsUserCreditCardProspect() {
-    return GetProperty(Key::kCardProspect);
+    return GetProperty(XSellKey::kCardProspect);
 }
 
 bool KwsInProductDiscoveryState::IsUserScanCheckProspect() {
