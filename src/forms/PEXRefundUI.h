@@ -16,6 +16,8 @@ public:
     void Unadvise() override;
     void OnOnlinePaymentReceipt() override;
     void EnableOrDisableOnlineCheckbox(bool enable) override;
+    // A sub-form has no ribbon.
+    void ShowOrHideSwipeControlForZqmsCompany(bool) override {}
     void ShowOrHideUsdOnlyHelplink(bool show) override;
     // Credits the card; the answers are those of a payment's Send.
     HRESULT Send(HWND window) override;

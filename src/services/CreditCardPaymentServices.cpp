@@ -91,7 +91,9 @@ bool CreditCardPayment::IsValidPOSMerchantAccount(const CAccnt& account) {
 }
 
 bool CreditCardPayment::ValidateBankNumberForPOS(TString number) {
-    return number.GetLength() == 15 || number.GetLength() == 16;
+    constexpr size_t kShortestMerchantNumber = 15;
+    constexpr size_t kLongestMerchantNumber = 16;
+    return number.GetLength() >= kShortestMerchantNumber && number.GetLength() <= kLongestMerchantNumber;
 }
 
 void CreditCardPayment::MakePEXActive() {

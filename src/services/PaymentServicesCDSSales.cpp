@@ -67,6 +67,12 @@ DateType32 FirstCardSaleDate() {
     return first;
 }
 
+// Over whole months only, so 0 during the first.
+int32_t MonthlyCardSalesSince(const DateType32& first) {
+    const int32_t months = DateMinusDate(GetSystemDate(), first) / kDaysPerMonth;
+    return months < 1 ? 0 : CardSalesFigure(Aggregation::kSum, months * kDaysPerMonth).GetInt() / months;
+}
+
 bool RecentlyEntered(Vorq::TransSet transactions) {
     VorqWrapper query;
     query.SetTrans(transactions);
@@ -94,12 +100,10 @@ void PaymentServicesCDS::QueryCCSale(Variant& value, TString name, int days) {
 
 void PaymentServicesCDS::FindCCTransactionInfo(Variant& value, TString name) {
     const DateType32 first = FirstCardSaleDate();
-    if (name == kFirstCardSale) {
-        value = DateAsNumber(first);
-        return;
-    }
-    const int32_t months = DateMinusDate(GetSystemDate(), first) / kDaysPerMonth;
-    value = months < 1 ? 0 : CardSalesFigure(Aggregation::kSum, months * kDaysPerMonth).GetInt() / months;
+    if (first.IsZero())
+        value = int32_t{0};
+    else
+        value = name == kFirstCardSale ? DateAsNumber(first) : MonthlyCardSalesSince(first);
 }
 
 void PaymentServicesCDS::QueryInvoices90Days(Variant& value) {

@@ -4,22 +4,16 @@
 
 namespace {
 
-class Tracking_Functions final : public Tracking_FunctionsInterface {
-public:
-    static Tracking_Functions& Instance() {
-        static Tracking_Functions instance;
-        return instance;
-    }
-
-    IUsageTracker* GetUsageTracker() override { return m_proxy.GetImplementation().GetUsageTracker(); }
-
-private:
-    Util::BasicProxyWithDeferredFactory<Tracking_FunctionsInterface> m_proxy;
-};
+Tracking_FunctionsInterface& Tracking_Functions() {
+    static Util::BasicProxyWithDeferredFactory<Tracking_FunctionsInterface> proxy;
+    return proxy.GetImplementation();
+}
 
 }  // namespace
 
-IUsageTracker* GetUsageTracker() { return Tracking_Functions::Instance().GetUsageTracker(); }
+IUsageTracker* GetUsageTracker() {
+    return Tracking_Functions().GetUsageTracker();
+}
 
 void TrackUsageEvent(uint32_t eventId, const char* text) {
     if (IUsageTracker* tracker = GetUsageTracker()) tracker->TrackEvent(eventId, text, 0);

@@ -106,6 +106,11 @@ TEST(TString, ArgumentsOutOfRangeAreHarmless) {
     EXPECT_EQ(copy.c_str(), text.c_str());
     EXPECT_EQ(TString::TStringFromCStringN("abc", 0), "abc");
     EXPECT_EQ(TString::TStringFromCStringN("abc", 9).GetLength(), 3U);
+    for (const auto& [count, expected] : {std::pair{2, "ab"}, {9, "abc"}, {0, ""}, {-1, ""}}) {
+        copy = text;
+        copy.TStringAssignN("abc", count);
+        EXPECT_EQ(copy, expected) << count;
+    }
 }
 
 TEST(TString, ReplacesWithoutSearchingWhatItInserted) {

@@ -14,6 +14,9 @@ public:
     // `source` is the id of the form control to which the widget is anchored, or null. The remote
     // configuration and the overlay's position are taken as they are at this moment.
     ECheckPayment(CTransaction* transaction, const char* source);
+    // Not copied: the strategy points back at its payment, and holds the outcome of its last page.
+    ECheckPayment(const ECheckPayment&) = delete;
+    ECheckPayment& operator=(const ECheckPayment&) = delete;
     ~ECheckPayment() override;
 
     // Here and in GetReceipt, the caller sets `*done` to false first.

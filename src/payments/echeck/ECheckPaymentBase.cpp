@@ -11,7 +11,6 @@
 #include "platform/host/Forms.h"
 #include "platform/host/Ledger.h"
 #include "src/gateway/GatewayObject.h"
-#include "src/payments/CreditCardPayment.h"
 #include "src/payments/echeck/ECheckPayment.h"
 #include "src/support/Components.h"
 #include "src/support/Escaping.h"
@@ -58,11 +57,10 @@ bool VerifyKeyEntered(KWSPaymentEntryType paymentEntryType) {
 }
 
 ECheckPaymentBase::ECheckPaymentBase(ECheckPayment* owner, int32_t x, int32_t y)
-    : m_owner(owner), m_overlayX(x), m_overlayY(y) {
-    ComPtr<IUnknown> component;
-    TryCreateComponent(CLSID_GatewayTransaction, component);
-    m_theTx = component.As<IECheckTransaction>();
-}
+    : m_owner(owner),
+      m_theTx(CreateComponent<IECheckTransaction>(CLSID_GatewayTransaction)),
+      m_overlayX(x),
+      m_overlayY(y) {}
 
 HRESULT ECheckPaymentBase::SendCommon(bool* done) {
     if (!m_theTx) return E_FAIL;
