@@ -20,6 +20,9 @@ public:
     bool getSuppressOnce();
     void setSuppressOnce(bool suppress);
 
+    // Closing the dialog leaves nothing to clean up.
+    void OnClose() {}
+
 private:
     enum class Question { kCreditCards, kOnlinePayments };
 
