@@ -123,8 +123,13 @@ bool State::ConfirmSavingOffline(int16_t reason, CPEXReceivePaymentsUI& hook) {
     const OfflineChoice choice =
         AskAboutSavingOffline(reason, kNotCapturedMessage, kNotCapturedWhenLeavingMessage);
     if (choice == OfflineChoice::kProcessNow) {
+        // Either without the other would put funds into the books that were not captured, or the reverse.
         hook.SetIsOnlinePayment(true, {});
-        GetTransaction()->SetNonPosting(false);
+        if (!hook.GetIsOnlinePayment()) return false;
+        if (FAILED(GetTransaction()->SetNonPosting(false))) {
+            hook.SetIsOnlinePayment(false, {});
+            return false;
+        }
         TellRibbon(RibbonText::kProcessChecked, true);
         Objects().Hide({kAuthorizationStamp});
     } else if (choice == OfflineChoice::kSaveOffline && GetTransaction()->IsNonPosting()) {

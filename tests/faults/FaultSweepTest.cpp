@@ -23,6 +23,7 @@ using TestCard::kVisa;
 constexpr int64_t kPrice = 12550;
 constexpr const char* kMasterCardMask = "xxxxxxxxxxxx4444";
 constexpr const char* kRestVoidSwitch = "PaymentsCEFConfig/isV2EnabledForVoid";
+constexpr int kNotAuthorizedMessage = 15225, kNotCapturedMessage = 15226, kProcessNowAnswer = 3;
 const DateType32 kKeyedExpiry(12, 15, 2029);
 
 // The calls by which the service's answer gets into the books.
@@ -103,7 +104,6 @@ public:
 
     void AuthorizeAndCapture() {
         constexpr int64_t kFinalPrice = 12000;
-        constexpr int kNotAuthorizedMessage = 15225, kProcessNowAnswer = 3;
         Begin({{kAuthorize, kPrice, kVisa}, {kCapture, kFinalPrice, kVisa}});
         std::optional<ReceivePaymentsForm> form;
         Insist([&] { form.emplace(NewSale(), ReceivePaymentsForm::kAuthorization); },
@@ -118,6 +118,15 @@ public:
         Insist([&] { form->EnterAmount(Cents(kFinalPrice)); },
                [&] { return form->transaction.GetAmount() == Cents(kFinalPrice); });
         Pay(*form);
+    }
+
+    void CaptureWhenAsked() {
+        const RecNum authorization = ChargedEarlier(ReceivePaymentsForm::kAuthorization);
+        for (int save = 0; save < 2; ++save)
+            user.Answer(kNotCapturedMessage, kProcessNowAnswer);
+        Begin({{kCapture, kPrice, kVisa}});
+        ReceivePaymentsForm form(company.Load(authorization));
+        SaveCardPayment(form);
     }
 
     void RefundACharge() {
@@ -176,6 +185,7 @@ public:
         Begin({{kCharge, kPrice, ""}, {kVoid, kPrice, ""}});
         std::optional<ReceivePaymentsForm> form(company.New(sale));
         const auto isProcessed = [&] { return CCheckParentFormUI::IsProcessedECheck(&form->transaction); };
+        AskForProcessing(*form);
         SaveWithBooking(*form, isProcessed, kECheckReplyCalls);
 
         form.emplace(company.Load(form->transaction.GetRecordNumber()));
@@ -244,7 +254,6 @@ private:
     }
 
     void SaveWithBooking(auto& form, const std::function<bool()>& recorded, const Names& excuses) {
-        AskForProcessing(form);
         const size_t before = BookingCount();
         HRESULT saved = E_FAIL;
         InsistOnBooking(
@@ -261,6 +270,11 @@ private:
     }
 
     void Pay(auto& form) {
+        AskForProcessing(form);
+        SaveCardPayment(form);
+    }
+
+    void SaveCardPayment(auto& form) {
         const CardRecord& card = CardOf(form.transaction);
         const auto recorded = [&] {
             const PaymentService::Entry& entry = service.Ledger().back();
@@ -318,6 +332,7 @@ const Road kRoads[] = {
     {"ChargeStoredCard", &Roads::ChargeStoredCard, kChromium},
     {"ChargeAfterADecline", &Roads::ChargeAfterADecline, kChromium},
     {"AuthorizeAndCapture", &Roads::AuthorizeAndCapture, kChromium},
+    {"CaptureWhenAsked", &Roads::CaptureWhenAsked, kChromium},
     {"RefundACharge", &Roads::RefundACharge, kChromium},
     {"RefundToKeyedCard", &Roads::RefundToKeyedCard, kLegacyBrowser},
     {"VoidByRest", &Roads::VoidACharge},
