@@ -11,8 +11,8 @@ inline constexpr CLSID CLSID_ComponentFactory = MakeGuid("{E53C85D6-E6D9-4BCF-A6
 struct IComponentFactory : IUnknown {
     static constexpr IID kIid = MakeGuid("{79B4435F-6D87-4240-93A2-0482494B44A9}");
 
-    // The class id is in its braced text form.
-    virtual HRESULT CreateComponent(BSTR classId, IUnknown** component) = 0;
+    // `name` is a class id in its braced text form, or a programmatic id.
+    virtual HRESULT CreateComponent(BSTR name, IUnknown** component) = 0;
 };
 
 namespace Util {

@@ -10,11 +10,21 @@
 namespace standin {
 namespace {
 
+std::map<std::string, CLSID>& ProgIds() {
+    static std::map<std::string, CLSID> classIds;
+    return classIds;
+}
+
+std::optional<CLSID> ClassIdOf(const std::string& name) {
+    const auto found = ProgIds().find(name);
+    return found == ProgIds().end() ? ParseGuid(name) : found->second;
+}
+
 class ComponentFactory : public ComObject<IComponentFactory> {
 public:
-    HRESULT CreateComponent(BSTR classId, IUnknown** component) override {
+    HRESULT CreateComponent(BSTR name, IUnknown** component) override {
         *component = nullptr;
-        const std::optional<CLSID> id = ParseGuid(Narrow(classId));
+        const std::optional<CLSID> id = ClassIdOf(Narrow(name));
         return id ? ComClass::Create(*id, IUnknown::kIid, reinterpret_cast<void**>(component)) : E_INVALIDARG;
     }
 };
@@ -29,6 +39,10 @@ std::map<std::pair<std::string, std::string>, Util::Factory*>& Factories() {
 }
 
 }  // namespace
+
+ProgId::ProgId(const char* name, const CLSID& classId) {
+    ProgIds()[name] = classId;
+}
 
 RegisteredFactory::RegisteredFactory(const char16_t* key, const char16_t* library, void* implementation)
     : m_implementation(implementation) {

@@ -22,4 +22,9 @@ private:
     void* m_implementation;
 };
 
+// Define one at namespace scope to have the component factory know a class by this name too.
+struct ProgId {
+    ProgId(const char* name, const CLSID& classId);
+};
+
 }  // namespace standin

@@ -10,6 +10,7 @@
 #include "standin/host/Company.h"
 #include "standin/host/DeferredWork.h"
 #include "standin/windows/Loader.h"
+#include "standin/windows/MessageQueue.h"
 
 namespace standin {
 
@@ -35,6 +36,7 @@ public:
     HRESULT Stop() {
         m_running = false;
         if (SystemIsOpen()) The<Company>().Close();
+        The<MessageQueue>().DispatchAll();
         The<DeferredWork>().RunAll();
         PaymentServicesCDS::UninitComponent();
         return PaymentFactory::TerminateModule();
