@@ -37,7 +37,7 @@ void Measure(benchmark::State& state, Work work) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kMessageSize));
 }
 
-void OurDigest(benchmark::State& state, const InfoType& type) {
+void OurDigest(benchmark::State& state, const InfoDescriptor& type) {
     AlgorithmHandle digest;
     Require(MakeAlgorithm(type, {}, digest));
     Require(CryptoDigestInit(digest.get(), nullptr, DigestMethodList));

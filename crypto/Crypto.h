@@ -38,14 +38,14 @@ CryptoStatus CryptoCreateKey(KeyObject** key);
 void CryptoDestroyKey(KeyObject** key);
 
 // A refused parameter leaves the object or key as it was.
-CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoType& type,
+CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoDescriptor& type,
                                     const InfoValue& parameter = {});
-CryptoStatus CryptoSetKeyInfo(KeyObject* key, const InfoType& type, const InfoValue& parameter);
+CryptoStatus CryptoSetKeyInfo(KeyObject* key, const InfoDescriptor& type, const InfoValue& parameter);
 
 // The object's parameter or the key in the form `type`, converted once and valid until its owner is
 // destroyed.
-CryptoStatus GetAlgorithmInfo(AlgorithmObject* object, const InfoType& type, InfoValue& value);
-CryptoStatus GetKeyInfo(KeyObject* key, const InfoType& type, InfoValue& value);
+CryptoStatus GetAlgorithmInfo(AlgorithmObject* object, const InfoDescriptor& type, InfoValue& value);
+CryptoStatus GetKeyInfo(KeyObject* key, const InfoDescriptor& type, InfoValue& value);
 
 CryptoStatus CryptoEncodeInit(AlgorithmObject* object);
 CryptoStatus CryptoEncodeUpdate(AlgorithmObject* object, ByteSpan output, size_t* written, ByteView input);
@@ -87,7 +87,7 @@ CryptoStatus CryptoDecryptFinal(AlgorithmObject* object, ByteSpan output, size_t
 // A running digest or RC4 stream as bytes that only this build can read. The blob belongs to the
 // object and is rewritten by the next save. Restore binds and initialises a newly created object.
 CryptoStatus SaveAlgorithmState(AlgorithmObject* object, ByteView& blob);
-CryptoStatus RestoreAlgorithmState(AlgorithmObject* object, const InfoType& type, ByteView blob,
+CryptoStatus RestoreAlgorithmState(AlgorithmObject* object, const InfoDescriptor& type, ByteView blob,
                                    MethodList methods);
 
 struct HandleDelete {
@@ -99,7 +99,7 @@ using AlgorithmHandle = std::unique_ptr<AlgorithmObject, HandleDelete>;
 using KeyHandle = std::unique_ptr<KeyObject, HandleDelete>;
 
 // Create and Set in one step. The handle is null after a failure.
-CryptoStatus MakeAlgorithm(const InfoType& type, const InfoValue& parameter, AlgorithmHandle& object);
-CryptoStatus MakeKey(const InfoType& type, const InfoValue& parameter, KeyHandle& key);
+CryptoStatus MakeAlgorithm(const InfoDescriptor& type, const InfoValue& parameter, AlgorithmHandle& object);
+CryptoStatus MakeKey(const InfoDescriptor& type, const InfoValue& parameter, KeyHandle& key);
 
 }  // namespace crypto

@@ -9,7 +9,7 @@
 namespace crypto {
 
 // The address of an info type is its identity.
-struct InfoType;
+struct InfoDescriptor;
 
 struct Rc2CbcParameters {
     uint32_t effectiveKeyBits = 0;  // 1 to 1024
@@ -83,40 +83,40 @@ using InfoValue = std::variant<std::monostate, ByteView, Rc2CbcParameters, Rc5Cb
                                RsaPrivateKeyCrt, RsaBlindingKey, const ECDomainParameters*, const ECDomain*>;
 
 // Algorithms, each with the parameter it takes.
-extern const InfoType AlgInfoMD5;
-extern const InfoType AlgInfoSHA1;
-extern const InfoType AlgInfoSHA256;
-extern const InfoType AlgInfoBase64;
-extern const InfoType AlgInfoAESCBC;           // a 16-byte IV; pads; keys of 16, 24 or 32 bytes
-extern const InfoType AlgInfoAES256CBC;        // a 16-byte IV; pads; keys of 32 bytes
-extern const InfoType AlgInfoDESEDE3CBC;       // an 8-byte IV
-extern const InfoType AlgInfoRC2CBC;           // Rc2CbcParameters
-extern const InfoType AlgInfoRC5CBC;           // Rc5CbcParameters
-extern const InfoType AlgInfoRC5CBCPad;        // Rc5CbcParameters; pads
-extern const InfoType AlgInfoRC4;              // needs a new Init after each Final
-extern const InfoType AlgInfoRSAPrivate;       // whole blocks, unpadded
-extern const InfoType AlgInfoRSAPublic;        // whole blocks, unpadded
-extern const InfoType AlgInfoRSAPKCS1Private;  // encrypts block type 1, decrypts block type 2
-extern const InfoType AlgInfoRSAPKCS1Public;   // encrypts block type 2, decrypts block type 1
-extern const InfoType AlgInfoRSAOAEPPublic;    // OaepParameters or none; only encrypts
-extern const InfoType AlgInfoRSAOAEPPrivate;   // OaepParameters or none; only decrypts
-extern const InfoType AlgInfoRSAOAEPBER;       // an encoded AlgorithmIdentifier; only decrypts
-extern const InfoType AlgInfoRandomSHA1;       // RandomSha1Parameters or none
-extern const InfoType AlgInfoSecretSharing;    // Threshold
-extern const InfoType AlgInfoECParameters;     // const ECDomainParameters*
+extern const InfoDescriptor AlgInfoMD5;
+extern const InfoDescriptor AlgInfoSHA1;
+extern const InfoDescriptor AlgInfoSHA256;
+extern const InfoDescriptor AlgInfoBase64;
+extern const InfoDescriptor AlgInfoAESCBC;           // a 16-byte IV; pads; keys of 16, 24 or 32 bytes
+extern const InfoDescriptor AlgInfoAES256CBC;        // a 16-byte IV; pads; keys of 32 bytes
+extern const InfoDescriptor AlgInfoDESEDE3CBC;       // an 8-byte IV
+extern const InfoDescriptor AlgInfoRC2CBC;           // Rc2CbcParameters
+extern const InfoDescriptor AlgInfoRC5CBC;           // Rc5CbcParameters
+extern const InfoDescriptor AlgInfoRC5CBCPad;        // Rc5CbcParameters; pads
+extern const InfoDescriptor AlgInfoRC4;              // needs a new Init after each Final
+extern const InfoDescriptor AlgInfoRSAPrivate;       // whole blocks, unpadded
+extern const InfoDescriptor AlgInfoRSAPublic;        // whole blocks, unpadded
+extern const InfoDescriptor AlgInfoRSAPKCS1Private;  // encrypts block type 1, decrypts block type 2
+extern const InfoDescriptor AlgInfoRSAPKCS1Public;   // encrypts block type 2, decrypts block type 1
+extern const InfoDescriptor AlgInfoRSAOAEPPublic;    // OaepParameters or none; only encrypts
+extern const InfoDescriptor AlgInfoRSAOAEPPrivate;   // OaepParameters or none; only decrypts
+extern const InfoDescriptor AlgInfoRSAOAEPBER;       // an encoded AlgorithmIdentifier; only decrypts
+extern const InfoDescriptor AlgInfoRandomSHA1;       // RandomSha1Parameters or none
+extern const InfoDescriptor AlgInfoSecretSharing;    // Threshold
+extern const InfoDescriptor AlgInfoECParameters;     // const ECDomainParameters*
 
 // The forms in which a key is set.
-extern const InfoType KeyInfoItem;           // raw key bytes
-extern const InfoType KeyInfoRSAPrivateBER;  // a PKCS #8 PrivateKeyInfo
-extern const InfoType KeyInfoRSAPublicBER;   // an X.509 SubjectPublicKeyInfo
+extern const InfoDescriptor KeyInfoItem;           // raw key bytes
+extern const InfoDescriptor KeyInfoRSAPrivateBER;  // a PKCS #8 PrivateKeyInfo
+extern const InfoDescriptor KeyInfoRSAPublicBER;   // an X.509 SubjectPublicKeyInfo
 
 // The forms the methods work from, derived on demand.
-extern const InfoType KeyInfoItem16;
-extern const InfoType KeyInfoItem24;
-extern const InfoType KeyInfoItem32;
-extern const InfoType KeyInfoRSAPrivate;     // RsaPrivateKey
-extern const InfoType KeyInfoRSAPrivateCRT;  // RsaPrivateKeyCrt
-extern const InfoType KeyInfoRSAPublic;      // RsaPublicKey
-extern const InfoType KeyInfoRSABlinding;    // RsaBlindingKey
+extern const InfoDescriptor KeyInfoItem16;
+extern const InfoDescriptor KeyInfoItem24;
+extern const InfoDescriptor KeyInfoItem32;
+extern const InfoDescriptor KeyInfoRSAPrivate;     // RsaPrivateKey
+extern const InfoDescriptor KeyInfoRSAPrivateCRT;  // RsaPrivateKeyCrt
+extern const InfoDescriptor KeyInfoRSAPublic;      // RsaPublicKey
+extern const InfoDescriptor KeyInfoRSABlinding;    // RsaBlindingKey
 
 }  // namespace crypto

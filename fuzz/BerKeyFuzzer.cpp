@@ -9,13 +9,13 @@ using namespace crypto;
 
 namespace {
 
-ByteView Encoding(const KeyHandle& key, const InfoType& type) {
+ByteView Encoding(const KeyHandle& key, const InfoDescriptor& type) {
     InfoValue value;
     if (GetKeyInfo(key.get(), type, value) != CryptoStatus::Ok) std::abort();
     return std::get<ByteView>(value);
 }
 
-CryptoStatus Encrypt(const InfoType& padding, const KeyHandle& key) {
+CryptoStatus Encrypt(const InfoDescriptor& padding, const KeyHandle& key) {
     AlgorithmHandle random;
     AlgorithmHandle rsa;
     std::array<uint8_t, 512> block;
@@ -27,7 +27,7 @@ CryptoStatus Encrypt(const InfoType& padding, const KeyHandle& key) {
     return CryptoEncryptFinal(rsa.get(), block, &written, random.get());
 }
 
-void TryKey(const InfoType& type, const InfoType& padding, ByteView input) {
+void TryKey(const InfoDescriptor& type, const InfoDescriptor& padding, ByteView input) {
     KeyHandle key;
     if (MakeKey(type, input, key) != CryptoStatus::Ok) return;
     KeyHandle again;

@@ -14,7 +14,7 @@ namespace {
 struct Scheme {
     uint32_t id;
     std::string_view rsaKey;
-    const crypto::InfoType* sealingPadding = nullptr;
+    const crypto::InfoDescriptor* sealingPadding = nullptr;
 };
 
 constexpr Scheme Signed(uint32_t id) {

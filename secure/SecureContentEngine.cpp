@@ -35,7 +35,7 @@ constexpr uint32_t kProductFileKeyLength = 24;
 struct Scheme {
     uint32_t id;
     EnginePtr (*make)(EngineVariant);
-    const crypto::InfoType* rsaPadding;
+    const crypto::InfoDescriptor* rsaPadding;
     uint32_t flags;
 };
 

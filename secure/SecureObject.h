@@ -55,7 +55,7 @@ public:
     virtual Status EncryptBytes(ByteView bytes, Buffer& output, const char* keyFile) = 0;
     virtual Status DecryptBytes(ByteView bytes, Buffer& output, const char* keyFile) = 0;
 
-    virtual void SetPointerProperty(PointerProperty, const crypto::InfoType&) {}
+    virtual void SetPointerProperty(PointerProperty, const crypto::InfoDescriptor&) {}
     // The flags and the variant decide what becomes of key material, so set them first. Throws
     // std::bad_alloc when memory is exhausted.
     virtual void SetBytesProperty(BytesProperty, ByteView) {}

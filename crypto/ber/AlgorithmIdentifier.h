@@ -14,7 +14,7 @@ struct AlgorithmIdentifier {
 inline AlgorithmIdentifier ReadAlgorithmIdentifier(BerReader& ber) {
     AlgorithmIdentifier identifier;
     ber.Inside(Tag::Sequence, [&] {
-        identifier.algorithm = ber.Content(Tag::ObjectIdentifier);
+        identifier.algorithm = ber.BerCaptureContent(Tag::ObjectIdentifier);
         identifier.parameters = ber.OptionalElement();
     });
     return identifier;
@@ -23,14 +23,14 @@ inline AlgorithmIdentifier ReadAlgorithmIdentifier(BerReader& ber) {
 template <typename WriteParameters>
 void WriteAlgorithmIdentifier(DerWriter& der, ByteView algorithm, WriteParameters writeParameters) {
     der.Inside(Tag::Sequence, [&] {
-        der.Element(Tag::ObjectIdentifier, algorithm);
+        der.BerEncodeContent(Tag::ObjectIdentifier, algorithm);
         writeParameters();
     });
 }
 
 // With NULL for its parameters.
 inline void WriteAlgorithmIdentifier(DerWriter& der, ByteView algorithm) {
-    WriteAlgorithmIdentifier(der, algorithm, [&] { der.Element(Tag::Null); });
+    WriteAlgorithmIdentifier(der, algorithm, [&] { der.BerEncodeContent(Tag::Null); });
 }
 
 }  // namespace crypto

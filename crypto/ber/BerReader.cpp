@@ -15,7 +15,7 @@ struct Header {
     bool indefinite = false;
 };
 
-BerStatus ReadHeader(ByteView input, Header& header) {
+BerStatus BerReadHeader(ByteView input, Header& header) {
     header = {};
     uint8_t octet = 0;
     const auto next = [&] {
@@ -55,7 +55,7 @@ BerStatus MeasureIndefinite(ByteView input, size_t& length) {
     for (length = 0;;) {
         const ByteView rest = input.subspan(length);
         Header header;
-        CRYPTO_TRY(ReadHeader(rest, header));
+        CRYPTO_TRY(BerReadHeader(rest, header));
         if (header.indefinite) ++open;
         if (ItemEquals(rest.first(header.size), kEndOfContents) && --open == 0) return BerStatus::Ok;
         length += header.size + header.contentLength;
@@ -71,7 +71,7 @@ void BerReader::Fail(BerStatus status) {
 BerReader::Element BerReader::Next() {
     if (m_nested && m_rest.empty()) Fail(BerStatus::MissingElement);
     Header header;
-    if (m_status == BerStatus::Ok) m_status = ReadHeader(m_rest, header);
+    if (m_status == BerStatus::Ok) m_status = BerReadHeader(m_rest, header);
     if (m_status == BerStatus::Ok && header.indefinite)
         m_status = MeasureIndefinite(m_rest.subspan(header.size), header.contentLength);
     if (m_status != BerStatus::Ok) return {};
@@ -82,7 +82,7 @@ BerReader::Element BerReader::Next() {
     return {whole, whole.subspan(header.size, header.contentLength)};
 }
 
-ByteView BerReader::Content(Tag tag) {
+ByteView BerReader::BerCaptureContent(Tag tag) {
     const bool matches = NextIs(tag);
     const Element element = Next();
     if (matches) return element.content;
@@ -90,15 +90,15 @@ ByteView BerReader::Content(Tag tag) {
     return {};
 }
 
-ByteView BerReader::UnsignedInteger() {
-    const ByteView content = Content(Tag::Integer);
+ByteView BerReader::BerDecodeUnsignedInteger() {
+    const ByteView content = BerCaptureContent(Tag::Integer);
     if (!content.empty() && content.front() < kTopBit) return WithoutLeadingZeros(content);
     Fail(BerStatus::Malformed);
     return {};
 }
 
-uint16_t BerReader::SmallInteger() {
-    const ByteView bytes = UnsignedInteger();
+uint16_t BerReader::BerDecodeSmallInteger() {
+    const ByteView bytes = BerDecodeUnsignedInteger();
     if (bytes.size() > sizeof(uint16_t)) {
         Fail(BerStatus::Malformed);
         return 0;
@@ -109,12 +109,12 @@ uint16_t BerReader::SmallInteger() {
     return value;
 }
 
-void BerReader::ExpectInteger(uint16_t expected) {
-    if (SmallInteger() != expected) Fail(BerStatus::Malformed);
+void BerReader::BerDecodeExpectedInteger(uint16_t expected) {
+    if (BerDecodeSmallInteger() != expected) Fail(BerStatus::Malformed);
 }
 
-BitString BerReader::Bits() {
-    const ByteView content = Content(Tag::BitString);
+BitString BerReader::BerDecodeBitString() {
+    const ByteView content = BerCaptureContent(Tag::BitString);
     if (!content.empty() && content.front() <= (content.size() > 1 ? 7 : 0))
         return {content.subspan(1), content.front()};
     Fail(BerStatus::Malformed);

@@ -29,7 +29,7 @@ public:
     // Runs `readContent` inside a constructed element, which it must use up.
     template <typename ReadContent>
     void Inside(Tag tag, ReadContent readContent) {
-        const ByteView content = Content(tag);
+        const ByteView content = BerCaptureContent(tag);
         const ByteView after = std::exchange(m_rest, content);
         const bool wasNested = std::exchange(m_nested, true);
         readContent();
@@ -38,19 +38,19 @@ public:
         m_nested = wasNested;
     }
 
-    ByteView Content(Tag tag);
+    ByteView BerCaptureContent(Tag tag);
 
     // A null view when the next element has another tag or there is none.
-    ByteView OptionalContent(Tag tag) { return NextIs(tag) ? Content(tag) : ByteView(); }
+    ByteView OptionalContent(Tag tag) { return NextIs(tag) ? BerCaptureContent(tag) : ByteView(); }
 
     // The next element of any tag with its header, or a null view when there is none.
     ByteView OptionalElement() { return HasMore() ? Next().whole : ByteView(); }
 
     // Negative integers are malformed. The result has no leading zeros.
-    ByteView UnsignedInteger();
-    uint16_t SmallInteger();
-    void ExpectInteger(uint16_t expected);
-    BitString Bits();
+    ByteView BerDecodeUnsignedInteger();
+    uint16_t BerDecodeSmallInteger();
+    void BerDecodeExpectedInteger(uint16_t expected);
+    BitString BerDecodeBitString();
 
 private:
     struct Element {

@@ -9,11 +9,11 @@ constexpr uint8_t kTopBit = 0x80;
 
 }  // namespace
 
-void DerWriter::Element(Tag tag, ByteView content) {
+void DerWriter::BerEncodeContent(Tag tag, ByteView content) {
     Inside(tag, [&] { Append(content); });
 }
 
-void DerWriter::UnsignedInteger(ByteView integer) {
+void DerWriter::BerEncodeUnsignedInteger(ByteView integer) {
     const ByteView digits = WithoutLeadingZeros(integer);
     Inside(Tag::Integer, [&] {
         if (digits.empty() || digits.front() >= kTopBit) AppendZero();
@@ -21,10 +21,10 @@ void DerWriter::UnsignedInteger(ByteView integer) {
     });
 }
 
-void DerWriter::SmallInteger(uint16_t value) {
+void DerWriter::BerEncodeSmallInteger(uint16_t value) {
     std::array<uint8_t, 4> bytes{};
     StoreBE32(bytes.data(), value);
-    UnsignedInteger(bytes);
+    BerEncodeUnsignedInteger(bytes);
 }
 
 void DerWriter::Append(ByteView bytes) {
@@ -38,7 +38,7 @@ void DerWriter::AppendZero() {
 }
 
 // A length beyond 32 bits never reaches the writing pass: the allocation refuses it.
-void DerWriter::InsertHeader(Tag tag, size_t contentStart) {
+void DerWriter::BerWriteHeader(Tag tag, size_t contentStart) {
     const size_t length = m_size - contentStart;
     std::array<uint8_t, 4> lengthBytes{};
     StoreBE32(lengthBytes.data(), static_cast<uint32_t>(length));

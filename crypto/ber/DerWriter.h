@@ -11,11 +11,11 @@ class DerWriter {
 public:
     // `describe` is called with a writer. The encoding belongs to `resources`.
     template <typename Describe>
-    static CryptoStatus Encode(ResourceList& resources, ByteView& encoding, Describe describe) {
+    static CryptoStatus BerEncode(ResourceList& resources, ByteView& encoding, Describe describe) {
         DerWriter measurer;
         describe(measurer);
         DerWriter writer;
-        CRYPTO_TRY(resources.Allocate(measurer.m_size, writer.m_buffer));
+        CRYPTO_TRY(resources.TrackAllocation(measurer.m_size, writer.m_buffer));
         describe(writer);
         encoding = writer.m_buffer;
         return CryptoStatus::Ok;
@@ -26,28 +26,28 @@ public:
     void Inside(Tag tag, WriteContent writeContent) {
         const size_t start = m_size;
         writeContent();
-        InsertHeader(tag, start);
+        BerWriteHeader(tag, start);
     }
 
     // A bit string of whole bytes.
     template <typename WriteContent>
-    void InsideBits(WriteContent writeContent) {
+    void BerEncodeBitString(WriteContent writeContent) {
         Inside(Tag::BitString, [&] {
             AppendZero();
             writeContent();
         });
     }
 
-    void Element(Tag tag, ByteView content = {});
-    void UnsignedInteger(ByteView integer);
-    void SmallInteger(uint16_t value);
+    void BerEncodeContent(Tag tag, ByteView content = {});
+    void BerEncodeUnsignedInteger(ByteView integer);
+    void BerEncodeSmallInteger(uint16_t value);
 
 private:
     DerWriter() = default;
 
     void Append(ByteView bytes);
     void AppendZero();
-    void InsertHeader(Tag tag, size_t contentStart);
+    void BerWriteHeader(Tag tag, size_t contentStart);
 
     ByteSpan m_buffer;  // empty while measuring
     size_t m_size = 0;

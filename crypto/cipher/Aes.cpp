@@ -157,12 +157,12 @@ private:
 
 }  // namespace
 
-constinit const InfoType AlgInfoAESCBC{
+constinit const InfoDescriptor AlgInfoAESCBC{
     .store = StoreIv<Aes::kBlockSize>,
     .build = BuildCipher<PaddedCipherOperation, AlgInfoAESCBC>,
 };
 
-constinit const InfoType AlgInfoAES256CBC{
+constinit const InfoDescriptor AlgInfoAES256CBC{
     .store = StoreIv<Aes::kBlockSize>,
     .build = BuildCipher<PaddedCipherOperation, AlgInfoAES256CBC>,
 };

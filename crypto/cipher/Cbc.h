@@ -23,7 +23,7 @@ concept BlockCipher = requires(T cipher, const MethodArguments& arguments, uint8
 inline CryptoStatus KeepIv(ResourceList& resources, ByteView& iv, size_t blockSize) {
     if (iv.size() < blockSize) return CryptoStatus::BadInfoParameter;
     iv = iv.first(blockSize);
-    return resources.Keep(iv);
+    return resources.TrackCopy(iv);
 }
 
 // The `store` of an info type whose whole parameter is the IV.
@@ -128,7 +128,7 @@ private:
 };
 
 template <BlockCipher Cipher>
-constexpr CipherMethods CbcMethods(const InfoType& kind, const InfoType& keyForm) {
+constexpr CipherMethods CbcMethods(const InfoDescriptor& kind, const InfoDescriptor& keyForm) {
     return {{&kind, Direction::Forward, &keyForm, CbcContext<Cipher, Direction::Forward>::Start},
             {&kind, Direction::Backward, &keyForm, CbcContext<Cipher, Direction::Backward>::Start}};
 }

@@ -18,7 +18,7 @@ public:
 // Passes everything to the method.
 class CipherOperation : public MethodOperation<CipherContext, Transform> {
 public:
-    CipherOperation(const InfoType& kind, const InfoValue& parameter)
+    CipherOperation(const InfoDescriptor& kind, const InfoValue& parameter)
         : MethodOperation(Family::Cipher, kind, parameter) {}
 
     CryptoStatus Update(ByteView input, const TransformCall& call) override;
@@ -54,13 +54,13 @@ private:
 };
 
 // The `build` of an info type that runs the methods of `Kind`.
-template <typename Cipher, const InfoType& Kind>
-Owned<Operation> BuildCipher(const InfoValue& stored) {
+template <typename Cipher, const InfoDescriptor& Kind>
+Owned<OperationObject> BuildCipher(const InfoValue& stored) {
     return MakeOwned<Cipher>(Kind, stored);
 }
 
 // The method pair of a symmetric operation.
-constexpr CipherMethods BothDirections(const InfoType& kind, const InfoType& keyForm,
+constexpr CipherMethods BothDirections(const InfoDescriptor& kind, const InfoDescriptor& keyForm,
                                        decltype(AlgorithmMethod::start) start) {
     return {{&kind, Direction::Forward, &keyForm, start}, {&kind, Direction::Backward, &keyForm, start}};
 }

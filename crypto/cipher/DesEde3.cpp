@@ -143,7 +143,7 @@ private:
 
 }  // namespace
 
-constinit const InfoType AlgInfoDESEDE3CBC{
+constinit const InfoDescriptor AlgInfoDESEDE3CBC{
     .store = StoreIv<DesEde3::kBlockSize>,
     .build = BuildCipher<CipherOperation, AlgInfoDESEDE3CBC>,
 };

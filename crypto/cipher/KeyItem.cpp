@@ -1,12 +1,12 @@
 // The key forms of the symmetric ciphers: raw bytes, of any length or of one.
-#include "crypto/core/InfoType.h"
+#include "crypto/core/InfoDescriptor.h"
 
 namespace crypto {
 namespace {
 
 CryptoStatus StoreItem(ResourceList& resources, InfoValue& value) {
     auto* bytes = std::get_if<ByteView>(&value);
-    return bytes ? resources.Keep(*bytes) : CryptoStatus::BadInfoParameter;
+    return bytes ? resources.TrackCopy(*bytes) : CryptoStatus::BadInfoParameter;
 }
 
 template <size_t Length>
@@ -16,7 +16,7 @@ bool HasLength(const InfoValue& value) {
 }
 
 template <size_t Length>
-constexpr InfoType kFixedItem{
+constexpr InfoDescriptor kFixedItem{
     .kind = InfoKind::Key,
     .store =
         [](ResourceList& resources, InfoValue& value) {
@@ -32,9 +32,9 @@ constexpr InfoType kFixedItem{
 
 }  // namespace
 
-constinit const InfoType KeyInfoItem{.kind = InfoKind::Key, .store = StoreItem};
-constinit const InfoType KeyInfoItem16 = kFixedItem<16>;
-constinit const InfoType KeyInfoItem24 = kFixedItem<24>;
-constinit const InfoType KeyInfoItem32 = kFixedItem<32>;
+constinit const InfoDescriptor KeyInfoItem{.kind = InfoKind::Key, .store = StoreItem};
+constinit const InfoDescriptor KeyInfoItem16 = kFixedItem<16>;
+constinit const InfoDescriptor KeyInfoItem24 = kFixedItem<24>;
+constinit const InfoDescriptor KeyInfoItem32 = kFixedItem<32>;
 
 }  // namespace crypto

@@ -123,7 +123,7 @@ CryptoStatus StoreParameters(ResourceList& resources, InfoValue& value) {
 
 }  // namespace
 
-constinit const InfoType AlgInfoRC2CBC{
+constinit const InfoDescriptor AlgInfoRC2CBC{
     .store = StoreParameters,
     .build = BuildCipher<CipherOperation, AlgInfoRC2CBC>,
 };

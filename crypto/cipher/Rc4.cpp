@@ -63,7 +63,7 @@ MethodStatus Start(ContextBlock& context, const MethodArguments& arguments) {
 
 }  // namespace
 
-constinit const InfoType AlgInfoRC4{.build = BuildCipher<SymmetricCipherOperation, AlgInfoRC4>};
+constinit const InfoDescriptor AlgInfoRC4{.build = BuildCipher<SymmetricCipherOperation, AlgInfoRC4>};
 constinit const CipherMethods kRc4Methods = BothDirections(AlgInfoRC4, KeyInfoItem, Start);
 
 }  // namespace crypto

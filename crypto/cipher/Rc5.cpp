@@ -89,12 +89,12 @@ CryptoStatus StoreParameters(ResourceList& resources, InfoValue& value) {
 
 }  // namespace
 
-constinit const InfoType AlgInfoRC5CBC{
+constinit const InfoDescriptor AlgInfoRC5CBC{
     .store = StoreParameters,
     .build = BuildCipher<CipherOperation, AlgInfoRC5CBC>,
 };
 
-constinit const InfoType AlgInfoRC5CBCPad{
+constinit const InfoDescriptor AlgInfoRC5CBCPad{
     .store = StoreParameters,
     .build = BuildCipher<PaddedCipherOperation, AlgInfoRC5CBC>,
 };

@@ -6,8 +6,7 @@ namespace crypto {
 namespace {
 
 CryptoStatus CheckBound(const AlgorithmObject* object, Family family) {
-    if (!IsValidHandle(object))
-        return family == Family::Random ? CryptoStatus::BadRandomObject : CryptoStatus::BadAlgorithmObject;
+    CRYPTO_TRY(family == Family::Random ? ValidateRandomObject(object) : ValidateAlgorithmObject(object));
     if (!object->operation) return CryptoStatus::NoInfoBound;
     return object->operation->GetFamily() == family ? CryptoStatus::Ok : CryptoStatus::WrongKind;
 }
@@ -23,7 +22,7 @@ CryptoStatus CheckStarted(const AlgorithmObject* object, Family family,
 CryptoStatus Init(AlgorithmObject* object, Family family, const InitRequest& request) {
     CRYPTO_TRY(CheckBound(object, family));
     object->started.reset();
-    if (request.key && !IsValidHandle(request.key)) return CryptoStatus::BadKeyObject;
+    if (request.key) CRYPTO_TRY(ValidateKeyObject(request.key));
     CRYPTO_TRY(object->operation->Init(request));
     object->started = request.direction;
     return CryptoStatus::Ok;
@@ -34,7 +33,7 @@ CryptoStatus Step(AlgorithmObject* object, Family family, Direction direction, s
                   ByteSpan output, size_t* written, AlgorithmObject* random = nullptr,
                   const CancelCallback* cancel = nullptr) {
     CRYPTO_TRY(CheckStarted(object, family, direction));
-    if (random && !IsValidHandle(random)) return CryptoStatus::BadRandomObject;
+    if (random) CRYPTO_TRY(ValidateRandomObject(random));
     if (!written) return CryptoStatus::NullArgument;
 
     *written = 0;

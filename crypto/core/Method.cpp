@@ -16,7 +16,7 @@ void ContextBlock::Release() {
     CryptoWipe(m_memory.data(), m_memory.size());
 }
 
-CryptoStatus RunMethodChooser(ContextBlock& context, const InfoType& kind, const InfoValue& parameter,
+CryptoStatus RunMethodChooser(ContextBlock& context, const InfoDescriptor& kind, const InfoValue& parameter,
                               const InitRequest& request, bool holdBackLastBlock) {
     const auto start = [&](const AlgorithmMethod& method) {
         InfoValue key;

@@ -63,9 +63,9 @@ struct MethodArguments {
 };
 
 struct AlgorithmMethod {
-    const InfoType* kind;
+    const InfoDescriptor* kind;
     Direction direction;
-    const InfoType* keyForm;  // null when the method takes no key
+    const InfoDescriptor* keyForm;  // null when the method takes no key
     MethodStatus (*start)(ContextBlock& context, const MethodArguments& arguments);
 };
 
@@ -77,7 +77,7 @@ struct InitRequest {
 
 // Starts the first method of the kind and direction that accepts the key and the parameter. When none
 // does, the result is the last refusal, or NoMatchingMethod, and the block is empty.
-CryptoStatus RunMethodChooser(ContextBlock& context, const InfoType& kind, const InfoValue& parameter,
+CryptoStatus RunMethodChooser(ContextBlock& context, const InfoDescriptor& kind, const InfoValue& parameter,
                               const InitRequest& request, bool holdBackLastBlock = false);
 
 }  // namespace crypto

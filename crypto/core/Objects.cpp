@@ -18,8 +18,8 @@ void Destroy(Object** object) {
 }
 
 template <typename Object>
-CryptoStatus CreateAndSet(CryptoStatus (*set)(Object*, const InfoType&, const InfoValue&),
-                          const InfoType& type, const InfoValue& parameter,
+CryptoStatus CreateAndSet(CryptoStatus (*set)(Object*, const InfoDescriptor&, const InfoValue&),
+                          const InfoDescriptor& type, const InfoValue& parameter,
                           std::unique_ptr<Object, HandleDelete>& handle) {
     handle.reset();
     Object* object = nullptr;
@@ -28,6 +28,18 @@ CryptoStatus CreateAndSet(CryptoStatus (*set)(Object*, const InfoType&, const In
     const CryptoStatus status = set(object, type, parameter);
     if (status != CryptoStatus::Ok) handle.reset();
     return status;
+}
+
+// When the operation cannot be made, the object stays bound and serves no call.
+CryptoStatus BindAlgorithmInfo(AlgorithmObject& object, const InfoDescriptor& type,
+                               const InfoValue& parameter) {
+    if (!object.infos.IsEmpty()) return CryptoStatus::InfoAlreadyBound;
+
+    const InfoValue* stored = nullptr;
+    CRYPTO_TRY(object.infos.Store(type, parameter, stored));
+    object.type = &type;
+    object.operation = type.build(*stored);
+    return object.operation ? CryptoStatus::Ok : CryptoStatus::OutOfMemory;
 }
 
 }  // namespace
@@ -48,21 +60,15 @@ void CryptoDestroyKey(KeyObject** key) {
     Destroy(key);
 }
 
-CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoType& type,
+CryptoStatus CryptoSetAlgorithmInfo(AlgorithmObject* object, const InfoDescriptor& type,
                                     const InfoValue& parameter) {
-    if (!IsValidHandle(object)) return CryptoStatus::BadAlgorithmObject;
+    CRYPTO_TRY(ValidateAlgorithmObject(object));
     if (type.kind != InfoKind::Algorithm) return CryptoStatus::BadInfoType;
-    if (!object->infos.IsEmpty()) return CryptoStatus::InfoAlreadyBound;
-
-    const InfoValue* stored = nullptr;
-    CRYPTO_TRY(object->infos.Store(type, parameter, stored));
-    object->type = &type;
-    object->operation = type.build(*stored);
-    return object->operation ? CryptoStatus::Ok : CryptoStatus::OutOfMemory;
+    return BindAlgorithmInfo(*object, type, parameter);
 }
 
-CryptoStatus CryptoSetKeyInfo(KeyObject* key, const InfoType& type, const InfoValue& parameter) {
-    if (!IsValidHandle(key)) return CryptoStatus::BadKeyObject;
+CryptoStatus CryptoSetKeyInfo(KeyObject* key, const InfoDescriptor& type, const InfoValue& parameter) {
+    CRYPTO_TRY(ValidateKeyObject(key));
     if (type.kind != InfoKind::Key) return CryptoStatus::WrongKind;
     if (!key->infos.IsEmpty()) return CryptoStatus::KeyAlreadySet;
 
@@ -70,25 +76,25 @@ CryptoStatus CryptoSetKeyInfo(KeyObject* key, const InfoType& type, const InfoVa
     return key->infos.Store(type, parameter, stored);
 }
 
-CryptoStatus GetAlgorithmInfo(AlgorithmObject* object, const InfoType& type, InfoValue& value) {
-    if (!IsValidHandle(object)) return CryptoStatus::BadAlgorithmObject;
+CryptoStatus GetAlgorithmInfo(AlgorithmObject* object, const InfoDescriptor& type, InfoValue& value) {
+    CRYPTO_TRY(ValidateAlgorithmObject(object));
     if (type.kind != InfoKind::Algorithm) return CryptoStatus::BadInfoType;
     if (!object->operation) return CryptoStatus::NoInfoBound;
     return object->infos.Get(type, value);
 }
 
-CryptoStatus GetKeyInfo(KeyObject* key, const InfoType& type, InfoValue& value) {
-    if (!IsValidHandle(key)) return CryptoStatus::BadKeyObject;
+CryptoStatus GetKeyInfo(KeyObject* key, const InfoDescriptor& type, InfoValue& value) {
+    CRYPTO_TRY(ValidateKeyObject(key));
     if (type.kind != InfoKind::Key) return CryptoStatus::WrongKind;
     if (key->infos.IsEmpty()) return CryptoStatus::KeyNotSet;
     return key->infos.Get(type, value);
 }
 
-CryptoStatus MakeAlgorithm(const InfoType& type, const InfoValue& parameter, AlgorithmHandle& object) {
+CryptoStatus MakeAlgorithm(const InfoDescriptor& type, const InfoValue& parameter, AlgorithmHandle& object) {
     return CreateAndSet(CryptoSetAlgorithmInfo, type, parameter, object);
 }
 
-CryptoStatus MakeKey(const InfoType& type, const InfoValue& parameter, KeyHandle& key) {
+CryptoStatus MakeKey(const InfoDescriptor& type, const InfoValue& parameter, KeyHandle& key) {
     return CreateAndSet(CryptoSetKeyInfo, type, parameter, key);
 }
 

@@ -18,8 +18,8 @@ struct AlgorithmObject {
 
     HandleMark mark{kTag, this};
     InfoList infos;
-    const InfoType* type = nullptr;
-    Owned<Operation> operation;        // refers to `infos`, so it is destroyed first
+    const InfoDescriptor* type = nullptr;
+    Owned<OperationObject> operation;  // refers to `infos`, so it is destroyed first
     std::optional<Direction> started;  // set by the last Init, if that succeeded
     ByteSpan savedState;
 };
@@ -34,6 +34,18 @@ struct KeyObject {
 template <typename Object>
 bool IsValidHandle(const Object* object) {
     return object && object->mark.tag == Object::kTag && object->mark.self == object;
+}
+
+inline CryptoStatus ValidateAlgorithmObject(const AlgorithmObject* object) {
+    return IsValidHandle(object) ? CryptoStatus::Ok : CryptoStatus::BadAlgorithmObject;
+}
+
+inline CryptoStatus ValidateRandomObject(const AlgorithmObject* random) {
+    return IsValidHandle(random) ? CryptoStatus::Ok : CryptoStatus::BadRandomObject;
+}
+
+inline CryptoStatus ValidateKeyObject(const KeyObject* key) {
+    return IsValidHandle(key) ? CryptoStatus::Ok : CryptoStatus::BadKeyObject;
 }
 
 }  // namespace crypto

@@ -2,7 +2,7 @@
 // the order of calls before they reach an operation.
 #pragma once
 
-#include "crypto/core/InfoType.h"
+#include "crypto/core/InfoDescriptor.h"
 #include "crypto/core/Method.h"
 
 namespace crypto {
@@ -10,10 +10,10 @@ namespace crypto {
 // Which public calls serve an operation.
 enum class Family { None, Encode, Digest, Random, Cipher };
 
-class Operation {
+class OperationObject {
 public:
-    explicit Operation(Family family = Family::None) : m_family(family) {}
-    virtual ~Operation() = default;
+    explicit OperationObject(Family family = Family::None) : m_family(family) {}
+    virtual ~OperationObject() = default;
 
     Family GetFamily() const { return m_family; }
 
@@ -38,18 +38,18 @@ struct TransformCall {
 };
 
 // An operation of the Encode or Cipher family: bytes in, bytes out, in the direction of the last Init.
-class Transform : public Operation {
+class Transform : public OperationObject {
 public:
-    using Operation::Operation;
+    using OperationObject::OperationObject;
     virtual CryptoStatus Update(ByteView input, const TransformCall& call) = 0;
     virtual CryptoStatus Final(const TransformCall& call) = 0;
 };
 
 // An operation that leaves its work to the method chosen at Init.
-template <typename Context, typename Base = Operation>
+template <typename Context, typename Base = OperationObject>
 class MethodOperation : public Base {
 public:
-    MethodOperation(Family family, const InfoType& kind, const InfoValue& parameter)
+    MethodOperation(Family family, const InfoDescriptor& kind, const InfoValue& parameter)
         : Base(family), m_kind(kind), m_parameter(parameter) {}
 
     CryptoStatus Init(const InitRequest& request) override { return ChooseMethod(request, false); }
@@ -64,7 +64,7 @@ protected:
     }
 
 private:
-    const InfoType& m_kind;
+    const InfoDescriptor& m_kind;
     const InfoValue& m_parameter;
     ContextBlock m_context;
 };

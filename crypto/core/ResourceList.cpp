@@ -8,9 +8,9 @@ ResourceList::~ResourceList() {
         m_newest = std::move(m_newest->older);
 }
 
-CryptoStatus ResourceList::Keep(ByteView& bytes) {
+CryptoStatus ResourceList::TrackCopy(ByteView& bytes) {
     ByteSpan copy;
-    CRYPTO_TRY(Allocate(bytes.size(), copy));
+    CRYPTO_TRY(TrackAllocation(bytes.size(), copy));
     CopyBytes(copy, bytes);
     bytes = copy;
     return CryptoStatus::Ok;

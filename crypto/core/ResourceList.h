@@ -27,7 +27,7 @@ public:
     }
 
     template <typename T>
-    CryptoStatus Allocate(size_t count, std::span<T>& items) {
+    CryptoStatus TrackAllocation(size_t count, std::span<T>& items) {
         auto* array = Make<SecureArray<T>>();
         if (!array || !array->Allocate(count)) return CryptoStatus::OutOfMemory;
         items = array->span();
@@ -35,7 +35,7 @@ public:
     }
 
     // Points `bytes` at a copy of what it pointed to.
-    CryptoStatus Keep(ByteView& bytes);
+    CryptoStatus TrackCopy(ByteView& bytes);
 
 private:
     struct Entry {

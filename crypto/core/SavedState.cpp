@@ -7,7 +7,7 @@ namespace crypto {
 namespace {
 
 struct SavedKind {
-    const InfoType* type;
+    const InfoDescriptor* type;
     ByteView identifier;
 
     size_t PrefixSize() const { return (identifier.size() + 7) / 8 * 8; }
@@ -26,7 +26,7 @@ constexpr SavedKind kSavedKinds[] = {
     {&AlgInfoRC4, oid::kRc4},
 };
 
-const SavedKind* FindSavedKind(const InfoType* type) {
+const SavedKind* FindSavedKind(const InfoDescriptor* type) {
     const auto* kind = std::ranges::find(kSavedKinds, type, &SavedKind::type);
     return kind != std::end(kSavedKinds) ? kind : nullptr;
 }
@@ -43,7 +43,7 @@ CryptoStatus InitForRestore(AlgorithmObject* object, MethodList methods) {
 }  // namespace
 
 CryptoStatus SaveAlgorithmState(AlgorithmObject* object, ByteView& blob) {
-    if (!IsValidHandle(object)) return CryptoStatus::BadAlgorithmObject;
+    CRYPTO_TRY(ValidateAlgorithmObject(object));
     if (!object->operation) return CryptoStatus::NoInfoBound;
     const SavedKind* kind = FindSavedKind(object->type);
     if (!kind) return CryptoStatus::NotSupported;
@@ -51,14 +51,15 @@ CryptoStatus SaveAlgorithmState(AlgorithmObject* object, ByteView& blob) {
 
     const ByteView state = object->operation->RawState();
     if (object->savedState.empty())
-        CRYPTO_TRY(object->infos.Resources().Allocate(kind->PrefixSize() + state.size(), object->savedState));
+        CRYPTO_TRY(
+            object->infos.Resources().TrackAllocation(kind->PrefixSize() + state.size(), object->savedState));
     CopyBytes(object->savedState, kind->identifier);
     CopyBytes(object->savedState.subspan(kind->PrefixSize()), state);
     blob = object->savedState;
     return CryptoStatus::Ok;
 }
 
-CryptoStatus RestoreAlgorithmState(AlgorithmObject* object, const InfoType& type, ByteView blob,
+CryptoStatus RestoreAlgorithmState(AlgorithmObject* object, const InfoDescriptor& type, ByteView blob,
                                    MethodList methods) {
     const SavedKind* kind = FindSavedKind(&type);
     if (!kind) return CryptoStatus::NotSupported;

@@ -33,16 +33,16 @@ MethodStatus Start(ContextBlock& context, const MethodArguments&) {
     return context.Start<HashContext<Hash>>();
 }
 
-template <const InfoType& Kind>
-Owned<Operation> Build(const InfoValue& stored) {
+template <const InfoDescriptor& Kind>
+Owned<OperationObject> Build(const InfoValue& stored) {
     return MakeOwned<DigestOperation>(Family::Digest, Kind, stored);
 }
 
 }  // namespace
 
-constinit const InfoType AlgInfoMD5{.build = Build<AlgInfoMD5>};
-constinit const InfoType AlgInfoSHA1{.build = Build<AlgInfoSHA1>};
-constinit const InfoType AlgInfoSHA256{.build = Build<AlgInfoSHA256>};
+constinit const InfoDescriptor AlgInfoMD5{.build = Build<AlgInfoMD5>};
+constinit const InfoDescriptor AlgInfoSHA1{.build = Build<AlgInfoSHA1>};
+constinit const InfoDescriptor AlgInfoSHA256{.build = Build<AlgInfoSHA256>};
 
 constinit const AlgorithmMethod kMd5Method{&AlgInfoMD5, Direction::Backward, nullptr, Start<Md5>};
 constinit const AlgorithmMethod kSha1Method{&AlgInfoSHA1, Direction::Backward, nullptr, Start<Sha1>};

@@ -120,8 +120,8 @@ private:
 
 }  // namespace
 
-constinit const InfoType AlgInfoBase64{
-    .build = [](const InfoValue&) -> Owned<Operation> { return MakeOwned<Base64>(); },
+constinit const InfoDescriptor AlgInfoBase64{
+    .build = [](const InfoValue&) -> Owned<OperationObject> { return MakeOwned<Base64>(); },
 };
 
 }  // namespace crypto

@@ -1,10 +1,14 @@
 #include "crypto/math/ECDomain.h"
 
-#include "crypto/core/InfoType.h"
+#include "crypto/core/InfoDescriptor.h"
 #include "crypto/core/Operation.h"
 
 namespace crypto {
 namespace {
+
+void ECBindPrimeMethods(ECDomain& domain) {
+    domain.multiply = ECMultiplyPoint;
+}
 
 CryptoStatus ECParamsStore(ResourceList& resources, InfoValue& value) {
     const auto* parameter = std::get_if<const ECDomainParameters*>(&value);
@@ -18,20 +22,20 @@ CryptoStatus ECParamsStore(ResourceList& resources, InfoValue& value) {
     ECDomainParameters& kept = domain->parameters;
     kept = named ? *named : given;
     for (ByteView* item : {&kept.field, &kept.a, &kept.b, &kept.basePoint, &kept.order, &kept.cofactor})
-        CRYPTO_TRY(resources.Keep(*item));
-    if (kept.curve == kPrimeField) domain->multiply = ECMultiplyPoint;
+        CRYPTO_TRY(resources.TrackCopy(*item));
+    if (kept.curve == kPrimeField) ECBindPrimeMethods(*domain);
 
     value = domain;
     return CryptoStatus::Ok;
 }
 
 // The object only holds parameters: its operation belongs to no family, so it refuses every call.
-Owned<Operation> ECParamsBuild(const InfoValue&) {
-    return MakeOwned<Operation>();
+Owned<OperationObject> ECParamsBuild(const InfoValue&) {
+    return MakeOwned<OperationObject>();
 }
 
 }  // namespace
 
-constinit const InfoType AlgInfoECParameters{.store = ECParamsStore, .build = ECParamsBuild};
+constinit const InfoDescriptor AlgInfoECParameters{.store = ECParamsStore, .build = ECParamsBuild};
 
 }  // namespace crypto

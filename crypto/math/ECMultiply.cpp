@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "crypto/math/PrimeCurve.h"
+#include "crypto/math/ECCurveContext.h"
 
 namespace crypto {
 namespace {
@@ -16,8 +16,8 @@ constexpr size_t DivideRoundingUp(size_t a, size_t b) {
 }
 
 // IEEE 1363, A.10.3: the bits in which 3k and k differ are k's signed digits.
-BigNumStatus MultiplyBySignedDigits(PrimeCurve& curve, const BigNum& k, const JacobianPoint& point,
-                                    JacobianPoint& result) {
+BigNumStatus ECScalarMultiply(ECCurveContext& curve, const BigNum& k, const JacobianPoint& point,
+                              JacobianPoint& result) {
     BigNum tripled;
     CRYPTO_TRY(BigNumAdd(k, k, tripled));
     CRYPTO_TRY(BigNumAddInPlace(k, tripled));
@@ -27,9 +27,9 @@ BigNumStatus MultiplyBySignedDigits(PrimeCurve& curve, const BigNum& k, const Ja
 
     curve.Copy(result, point);
     for (size_t i = BigNumBitLength(tripled) - 2; i >= 1; --i) {
-        curve.Double(result);
+        curve.ECDoubleJacobian(result);
         const bool bit = BigNumTestBit(i, tripled);
-        if (bit != BigNumTestBit(i, k)) curve.Add(result, bit ? point : negated);
+        if (bit != BigNumTestBit(i, k)) curve.ECAddJacobian(result, bit ? point : negated);
     }
     return curve.Status();
 }
@@ -39,7 +39,7 @@ class FixedBaseTable {
 public:
     // Nothing unless the bytes have a known type and exactly its length.
     static std::optional<FixedBaseTable> Open(ByteView bytes, size_t fieldBits) {
-        for (const Layout& layout : kLayouts) {
+        for (const ECPrecomputedLayout& layout : kLayouts) {
             const size_t windows = DivideRoundingUp(fieldBits, layout.windowBits);
             const size_t coordinateLength = DivideRoundingUp(fieldBits, 8);
             const size_t points = windows * layout.pointsPerWindow + 1;
@@ -50,7 +50,8 @@ public:
     }
 
     // Whether the table was made for this point and has a window for every bit of k.
-    BigNumStatus Serves(PrimeCurve& curve, const BigNum& k, const JacobianPoint& point, bool& serves) const {
+    BigNumStatus Serves(ECCurveContext& curve, const BigNum& k, const JacobianPoint& point,
+                        bool& serves) const {
         JacobianPoint first;
         CRYPTO_TRY(Load(curve, 0, 0, first));
         serves = BigNumBitLength(k) <= m_windows * m_layout.windowBits &&
@@ -60,38 +61,39 @@ public:
 
     // Every digit is a stored multiple or twice one. With A the sum over the second kind of their
     // halves and B the sum over the first, k * P = A + B + A.
-    BigNumStatus Multiply(PrimeCurve& curve, const BigNum& k, JacobianPoint& result) const {
+    BigNumStatus ECScalarMultiplyFixedBase(ECCurveContext& curve, const BigNum& k,
+                                           JacobianPoint& result) const {
         JacobianPoint halves;
-        CRYPTO_TRY(AddDigits(curve, k, Pass::Halves, halves));
-        CRYPTO_TRY(AddDigits(curve, k, Pass::Stored, result));
-        curve.Add(result, halves);
-        curve.Add(result, halves);
+        CRYPTO_TRY(AddDigits(curve, k, ECDigitPass::Halves, halves));
+        CRYPTO_TRY(AddDigits(curve, k, ECDigitPass::Stored, result));
+        curve.ECAddJacobian(result, halves);
+        curve.ECAddJacobian(result, halves);
         return curve.Status();
     }
 
 private:
-    struct Layout {
+    struct ECPrecomputedLayout {
         uint8_t type;
         unsigned windowBits;
         size_t pointsPerWindow;
     };
-    enum class Pass { Halves, Stored };
+    enum class ECDigitPass { Halves, Stored };
 
-    static constexpr Layout kLayouts[] = {{4, 2, 2}, {16, 4, 5}, {32, 5, 11}, {64, 6, 21}};
+    static constexpr ECPrecomputedLayout kLayouts[] = {{4, 2, 2}, {16, 4, 5}, {32, 5, 11}, {64, 6, 21}};
     static constexpr std::array<unsigned, 21> kMultiples = {1,  3,  4,  5,  7,  9,  11, 12, 13, 15, 16,
                                                             17, 19, 20, 21, 23, 25, 27, 28, 29, 31};
 
-    FixedBaseTable(Layout layout, size_t windows, size_t coordinateLength, ByteView points)
+    FixedBaseTable(ECPrecomputedLayout layout, size_t windows, size_t coordinateLength, ByteView points)
         : m_layout(layout), m_windows(windows), m_coordinateLength(coordinateLength), m_points(points) {}
 
     // The place in a window of the point that `digit` needs, if it needs one in this pass.
-    static std::optional<size_t> PointIndex(unsigned digit, Pass pass) {
+    static std::optional<size_t> ECDigitPointIndex(unsigned digit, ECDigitPass pass) {
         const bool stored = std::ranges::binary_search(kMultiples, digit);
-        if (digit == 0 || stored != (pass == Pass::Stored)) return std::nullopt;
+        if (digit == 0 || stored != (pass == ECDigitPass::Stored)) return std::nullopt;
         return std::ranges::lower_bound(kMultiples, stored ? digit : digit / 2) - kMultiples.begin();
     }
 
-    BigNumStatus Load(PrimeCurve& curve, size_t window, size_t index, JacobianPoint& point) const {
+    BigNumStatus Load(ECCurveContext& curve, size_t window, size_t index, JacobianPoint& point) const {
         const size_t offset = (window * m_layout.pointsPerWindow + index) * 2 * m_coordinateLength;
         CRYPTO_TRY(BigNumFromBytes(m_points.subspan(offset, m_coordinateLength), point.x));
         CRYPTO_TRY(
@@ -101,7 +103,8 @@ private:
 
     // Reads k in signed digits of at most half the radix. The window past the last holds only the
     // final carry, for which the table has its one extra point.
-    BigNumStatus AddDigits(PrimeCurve& curve, const BigNum& k, Pass pass, JacobianPoint& sum) const {
+    BigNumStatus AddDigits(ECCurveContext& curve, const BigNum& k, ECDigitPass pass,
+                           JacobianPoint& sum) const {
         const unsigned radix = 1U << m_layout.windowBits;
         JacobianPoint term;
         bool negative = false;
@@ -111,16 +114,16 @@ private:
                 value += unsigned{BigNumTestBit(window * m_layout.windowBits + bit, k)} << bit;
             negative = value > radix / 2;
 
-            const std::optional<size_t> index = PointIndex(negative ? radix - value : value, pass);
+            const std::optional<size_t> index = ECDigitPointIndex(negative ? radix - value : value, pass);
             if (!index) continue;
             CRYPTO_TRY(Load(curve, window, *index, term));
             if (negative) curve.Field().Negate(term.y);
-            curve.Add(sum, term);
+            curve.ECAddJacobian(sum, term);
         }
         return curve.Status();
     }
 
-    Layout m_layout;
+    ECPrecomputedLayout m_layout;
     size_t m_windows;
     size_t m_coordinateLength;
     ByteView m_points;
@@ -129,9 +132,9 @@ private:
 // Leaves `product` alone when the result is the point at infinity.
 BigNumStatus Multiply(ByteView scalar, ByteView coordinates, ByteView tableBytes, ByteSpan product,
                       const ECDomainParameters& parameters) {
-    PrimeCurve curve(parameters.field, parameters.a);
+    ECCurveContext curve(parameters.field, parameters.a);
     JacobianPoint point;
-    curve.Decode(point, coordinates);
+    curve.ECSetupPoint(point, coordinates);
     CRYPTO_TRY(curve.Status());
     BigNum k;
     CRYPTO_TRY(BigNumFromBytes(scalar, k));
@@ -140,10 +143,10 @@ BigNumStatus Multiply(ByteView scalar, ByteView coordinates, ByteView tableBytes
     bool useTable = false;
     if (table) CRYPTO_TRY(table->Serves(curve, k, point, useTable));
     JacobianPoint result;
-    CRYPTO_TRY(useTable ? table->Multiply(curve, k, result)
-                        : MultiplyBySignedDigits(curve, k, point, result));
+    CRYPTO_TRY(useTable ? table->ECScalarMultiplyFixedBase(curve, k, result)
+                        : ECScalarMultiply(curve, k, point, result));
 
-    if (result.IsFinite()) curve.Encode(product, result);
+    if (result.IsFinite()) curve.ECToAffine(product, result);
     return curve.Status();
 }
 

@@ -21,14 +21,14 @@ constexpr unsigned WindowBits(size_t exponentBits) {
 }
 
 // Cuts the bits below an exponent's leading one into sliding windows, from the top.
-class WindowSchedule {
+class ExpWindowSchedule {
 public:
     struct Step {
         size_t squarings = 0;
         unsigned power = 0;  // the odd power of the base to multiply by afterwards; 0 for none
     };
 
-    explicit WindowSchedule(const BigNum& exponent)
+    explicit ExpWindowSchedule(const BigNum& exponent)
         : m_exponent(exponent),
           m_bitsLeft(BigNumBitLength(exponent) - 1),
           m_width(WindowBits(m_bitsLeft + 1)) {}
@@ -54,7 +54,7 @@ private:
     unsigned m_width;
 };
 
-unsigned LargestPower(WindowSchedule schedule) {
+unsigned LargestPower(ExpWindowSchedule schedule) {
     unsigned largest = 1;
     while (!schedule.Done())
         largest = std::max(largest, schedule.Next().power);
@@ -80,14 +80,8 @@ BigNumStatus FillOddPowers(const BigNum& a, unsigned largest, const BigNum& n, L
     return BigNumStatus::Ok;
 }
 
-BigNumStatus ExpMontgomery(const BigNum& a, const BigNum& e, const BigNum& n, BigNum& result,
-                           const CancelCallback* cancel) {
-    Limb nPrime = 0;
-    CRYPTO_TRY(BigNumMontConstant(n, nPrime));
-    WindowSchedule schedule(e);
-    OddPowers powers;
-    CRYPTO_TRY(FillOddPowers(a, LargestPower(schedule), n, nPrime, powers, cancel));
-
+BigNumStatus ExpRunSchedule(ExpWindowSchedule schedule, const OddPowers& powers, const BigNum& n, Limb nPrime,
+                            BigNum& result, const CancelCallback* cancel) {
     // The running value alternates between two registers, so it is never copied.
     std::array<BigNum, 2> registers;
     const BigNum* value = &powers[0];
@@ -103,6 +97,16 @@ BigNumStatus ExpMontgomery(const BigNum& a, const BigNum& e, const BigNum& n, Bi
         if (power != 0) CRYPTO_TRY(multiplyBy(powers[power / 2]));
     }
     return BigNumFromMont(*value, n, nPrime, result);
+}
+
+BigNumStatus ExpMontgomery(const BigNum& a, const BigNum& e, const BigNum& n, BigNum& result,
+                           const CancelCallback* cancel) {
+    Limb nPrime = 0;
+    CRYPTO_TRY(BigNumMontConstant(n, nPrime));
+    const ExpWindowSchedule schedule(e);
+    OddPowers powers;
+    CRYPTO_TRY(FillOddPowers(a, LargestPower(schedule), n, nPrime, powers, cancel));
+    return ExpRunSchedule(schedule, powers, n, nPrime, result, cancel);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ public:
     explicit PrimeField(ByteView prime);
 
     BigNumStatus Status() const { return m_status; }
-    const BigNum& Prime() const { return m_prime; }
     const BigNum& One() const { return m_one; }
 
     // Conversions from and to plain big-endian integers. One that is not below the prime is NotReduced.

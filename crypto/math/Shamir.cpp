@@ -10,7 +10,7 @@ constexpr unsigned kFieldPolynomial = 0x11D;
 constexpr unsigned kGroupOrder = 255;
 
 // Two periods, so that a sum of two logarithms needs no reduction.
-constexpr auto kExp = [] {
+constexpr auto GfExpTable = [] {
     std::array<uint8_t, 2 * kGroupOrder> table{};
     unsigned power = 1;
     for (uint8_t& entry : table) {
@@ -21,19 +21,19 @@ constexpr auto kExp = [] {
     return table;
 }();
 
-constexpr auto kLog = [] {
+constexpr auto GfLogTable = [] {
     std::array<uint8_t, kGroupOrder + 1> table{};
     for (unsigned i = 0; i < kGroupOrder; ++i)
-        table[kExp[i]] = static_cast<uint8_t>(i);
+        table[GfExpTable[i]] = static_cast<uint8_t>(i);
     return table;
 }();
 
 constexpr uint8_t Multiply(uint8_t a, uint8_t b) {
-    return a == 0 || b == 0 ? 0 : kExp[kLog[a] + kLog[b]];
+    return a == 0 || b == 0 ? 0 : GfExpTable[GfLogTable[a] + GfLogTable[b]];
 }
 
 constexpr uint8_t Inverse(uint8_t nonZero) {
-    return kExp[kGroupOrder - kLog[nonZero]];
+    return GfExpTable[kGroupOrder - GfLogTable[nonZero]];
 }
 
 // constant + coefficients[0] * x + coefficients[1] * x^2 + ..., by Horner's rule.

@@ -17,7 +17,7 @@ constexpr void AddBigEndian(ByteSpan sum, ByteView addend, unsigned carry = 0) {
 // A deterministic generator over a digest. It gathers no entropy: the same seeds give the same bytes,
 // however the draws are split.
 template <typename Hash>
-class DigestRandom {
+class DigestRandomCore {
 public:
     void Seed(ByteView seed) {
         if (m_seedsLeft == kInitialSeeds) {
@@ -67,6 +67,6 @@ private:
 };
 
 // The source of RSA blinding values.
-using Md5Random = DigestRandom<Md5>;
+using Md5Random = DigestRandomCore<Md5>;
 
 }  // namespace crypto

@@ -52,7 +52,7 @@ private:
         return ByteSpan(m_seedKey).first(m_seedKeyLength);
     }
 
-    DigestRandom<Sha1> m_core;
+    DigestRandomCore<Sha1> m_core;
     ByteView m_q;  // the algorithm object's copy
     std::array<uint8_t, Sha1::kBlockSize> m_seedKey{};
     size_t m_seedKeyLength;
@@ -65,11 +65,11 @@ CryptoStatus StoreParameters(ResourceList& resources, InfoValue& value) {
     const size_t keyLength = parameters->seedKey.size();
     if (keyLength != 0 && (keyLength < Sha1::kDigestSize || keyLength > Sha1::kBlockSize))
         return CryptoStatus::BadInfoParameter;
-    CRYPTO_TRY(resources.Keep(parameters->q));
-    return resources.Keep(parameters->seedKey);
+    CRYPTO_TRY(resources.TrackCopy(parameters->q));
+    return resources.TrackCopy(parameters->seedKey);
 }
 
-Owned<Operation> Build(const InfoValue& stored) {
+Owned<OperationObject> Build(const InfoValue& stored) {
     return MakeOwned<RandomOperation>(Family::Random, AlgInfoRandomSHA1, stored);
 }
 
@@ -79,7 +79,7 @@ MethodStatus Start(ContextBlock& context, const MethodArguments& arguments) {
 
 }  // namespace
 
-constinit const InfoType AlgInfoRandomSHA1{.store = StoreParameters, .build = Build};
+constinit const InfoDescriptor AlgInfoRandomSHA1{.store = StoreParameters, .build = Build};
 constinit const AlgorithmMethod kSha1RandomMethod{&AlgInfoRandomSHA1, Direction::Backward, nullptr, Start};
 
 }  // namespace crypto

@@ -96,7 +96,7 @@ CryptoStatus StoreParameters(ResourceList& resources, InfoValue& value) {
         if (name.data() && !ItemEquals(name, text) && !ItemEquals(name, choice.identifier))
             return CryptoStatus::BadInfoParameter;
     }
-    return resources.Keep(parameters->encodingParameters);
+    return resources.TrackCopy(parameters->encodingParameters);
 }
 
 ByteView ReadHashAlgorithm(BerReader& ber) {
@@ -117,7 +117,7 @@ void ReadMaskAlgorithm(BerReader& ber, OaepParameters& parameters) {
 
 void ReadSource(BerReader& ber, OaepParameters& parameters) {
     ber.Inside(Tag::Sequence, [&] {
-        parameters.source = ber.Content(Tag::ObjectIdentifier);
+        parameters.source = ber.BerCaptureContent(Tag::ObjectIdentifier);
         parameters.encodingParameters = ber.OptionalContent(Tag::OctetString);
     });
 }
@@ -137,7 +137,7 @@ BerStatus ReadParameters(ByteView encoding, OaepParameters& parameters) {
 
 void WriteParameters(DerWriter& der, ByteView label) {
     const auto hash = [&] { WriteAlgorithmIdentifier(der, oid::kSha1); };
-    const auto labelString = [&] { der.Element(Tag::OctetString, label); };
+    const auto labelString = [&] { der.BerEncodeContent(Tag::OctetString, label); };
     der.Inside(Tag::Sequence, [&] {
         if (label.empty()) return;
         der.Inside(Tag::Context0, hash);
@@ -161,7 +161,7 @@ CryptoStatus DecodeIdentifier(ResourceList& resources, InfoValue& value) {
 CryptoStatus EncodeIdentifier(InfoList& infos, InfoValue& value) {
     OaepParameters parameters;
     CRYPTO_TRY(infos.GetAs(AlgInfoRSAOAEPPrivate, parameters));
-    return DerWriter::Encode(infos.Resources(), value.emplace<ByteView>(), [&](DerWriter& der) {
+    return DerWriter::BerEncode(infos.Resources(), value.emplace<ByteView>(), [&](DerWriter& der) {
         WriteAlgorithmIdentifier(der, oid::kRsaesOaep,
                                  [&] { WriteParameters(der, parameters.encodingParameters); });
     });
@@ -172,17 +172,17 @@ constexpr RsaPadding kWithPrivateKey{nullptr, Remove};
 
 }  // namespace
 
-constinit const InfoType AlgInfoRSAOAEPPublic{
+constinit const InfoDescriptor AlgInfoRSAOAEPPublic{
     .store = StoreParameters,
     .build = BuildPaddedRsa<AlgInfoRSAPublic, kWithPublicKey>,
 };
 
-constinit const InfoType AlgInfoRSAOAEPPrivate{
+constinit const InfoDescriptor AlgInfoRSAOAEPPrivate{
     .store = StoreParameters,
     .build = BuildPaddedRsa<AlgInfoRSAPrivate, kWithPrivateKey>,
 };
 
-constinit const InfoType AlgInfoRSAOAEPBER{
+constinit const InfoDescriptor AlgInfoRSAOAEPBER{
     .store = DecodeIdentifier,
     .storedAs = &AlgInfoRSAOAEPPrivate,
     .build = BuildPaddedRsa<AlgInfoRSAPrivate, kWithPrivateKey>,

@@ -16,7 +16,7 @@ struct RsaPadding {
 // One RSA block for each message: Update only collects, and Final does the work.
 class PaddedRsaOperation final : public CipherOperation {
 public:
-    PaddedRsaOperation(const InfoType& rawKind, const InfoValue& parameter, RsaPadding padding)
+    PaddedRsaOperation(const InfoDescriptor& rawKind, const InfoValue& parameter, RsaPadding padding)
         : CipherOperation(rawKind, parameter), m_padding(padding) {}
 
     CryptoStatus Init(const InitRequest& request) override;
@@ -35,8 +35,8 @@ private:
 };
 
 // The `build` of an info type that pads for the methods of `RawKind`.
-template <const InfoType& RawKind, const RsaPadding& Padding>
-Owned<Operation> BuildPaddedRsa(const InfoValue& stored) {
+template <const InfoDescriptor& RawKind, const RsaPadding& Padding>
+Owned<OperationObject> BuildPaddedRsa(const InfoValue& stored) {
     return MakeOwned<PaddedRsaOperation>(RawKind, stored, Padding);
 }
 

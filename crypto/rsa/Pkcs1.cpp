@@ -49,7 +49,9 @@ constexpr RsaPadding kWithPublicKey{AddEncrypting, Remove<kSigningBlock>};
 
 }  // namespace
 
-constinit const InfoType AlgInfoRSAPKCS1Private{.build = BuildPaddedRsa<AlgInfoRSAPrivate, kWithPrivateKey>};
-constinit const InfoType AlgInfoRSAPKCS1Public{.build = BuildPaddedRsa<AlgInfoRSAPublic, kWithPublicKey>};
+constinit const InfoDescriptor AlgInfoRSAPKCS1Private{.build =
+                                                          BuildPaddedRsa<AlgInfoRSAPrivate, kWithPrivateKey>};
+constinit const InfoDescriptor AlgInfoRSAPKCS1Public{.build =
+                                                         BuildPaddedRsa<AlgInfoRSAPublic, kWithPublicKey>};
 
 }  // namespace crypto

@@ -135,8 +135,10 @@ MethodStatus Start(ContextBlock& block, const MethodArguments& arguments) {
 
 }  // namespace
 
-constinit const InfoType AlgInfoRSAPublic{.build = BuildCipher<SymmetricCipherOperation, AlgInfoRSAPublic>};
-constinit const InfoType AlgInfoRSAPrivate{.build = BuildCipher<SymmetricCipherOperation, AlgInfoRSAPrivate>};
+constinit const InfoDescriptor AlgInfoRSAPublic{.build =
+                                                    BuildCipher<SymmetricCipherOperation, AlgInfoRSAPublic>};
+constinit const InfoDescriptor AlgInfoRSAPrivate{
+    .build = BuildCipher<SymmetricCipherOperation, AlgInfoRSAPrivate>};
 
 constinit const CipherMethods kRsaPublicMethods =
     BothDirections(AlgInfoRSAPublic, KeyInfoRSAPublic, Start<PublicContext, RsaPublicKey>);

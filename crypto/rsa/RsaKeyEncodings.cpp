@@ -14,26 +14,26 @@ CryptoStatus StatusOf(const BerReader& ber) {
     return BerStatusToCryptoStatus(ber.Status());
 }
 
-CryptoStatus UnwrapPrivateKeyInfo(ByteView encoding, ByteView& privateKey) {
+CryptoStatus DecodePrivateKeyInfo(ByteView encoding, ByteView& privateKey) {
     BerReader ber(encoding);
     ByteView algorithm;
     ber.Inside(Tag::Sequence, [&] {
-        ber.ExpectInteger(kPrivateKeyInfoVersion);
+        ber.BerDecodeExpectedInteger(kPrivateKeyInfoVersion);
         algorithm = ReadAlgorithmIdentifier(ber).algorithm;
-        privateKey = ber.Content(Tag::OctetString);
+        privateKey = ber.BerCaptureContent(Tag::OctetString);
         ber.OptionalContent(Tag::Context0);  // attributes
     });
     CRYPTO_TRY(StatusOf(ber));
     return ItemEquals(algorithm, oid::kRsaEncryption) ? CryptoStatus::Ok : CryptoStatus::KeyInfoNotAvailable;
 }
 
-CryptoStatus UnwrapSubjectPublicKeyInfo(ByteView encoding, ByteView& publicKey) {
+CryptoStatus DecodeSubjectPublicKeyInfo(ByteView encoding, ByteView& publicKey) {
     BerReader ber(encoding);
     ByteView algorithm;
     BitString bits;
     ber.Inside(Tag::Sequence, [&] {
         algorithm = ReadAlgorithmIdentifier(ber).algorithm;
-        bits = ber.Bits();
+        bits = ber.BerDecodeBitString();
     });
     CRYPTO_TRY(StatusOf(ber));
     if (bits.unusedBits != 0) return CryptoStatus::BadData;
@@ -67,9 +67,9 @@ CryptoStatus KeepWithOtherPrimes(ResourceList& resources, const RsaPrivateKeyCrt
     BerReader ber(otherPrimeInfos);
     for (size_t i = 2; i < count; ++i) {
         ber.Inside(Tag::Sequence, [&] {
-            primes[i] = ber.UnsignedInteger();
-            exponents[i] = ber.UnsignedInteger();
-            coefficients[i - 1] = ber.UnsignedInteger();
+            primes[i] = ber.BerDecodeUnsignedInteger();
+            exponents[i] = ber.BerDecodeUnsignedInteger();
+            coefficients[i - 1] = ber.BerDecodeUnsignedInteger();
         });
     }
     CRYPTO_TRY(StatusOf(ber));
@@ -85,17 +85,17 @@ CryptoStatus DecodePrivateKey(ResourceList& resources, InfoValue& value) {
     const auto* encoding = std::get_if<ByteView>(&value);
     if (!encoding) return CryptoStatus::BadInfoParameter;
     ByteView privateKey;
-    CRYPTO_TRY(UnwrapPrivateKeyInfo(*encoding, privateKey));
+    CRYPTO_TRY(DecodePrivateKeyInfo(*encoding, privateKey));
 
     BerReader ber(privateKey);
     uint16_t version = 0;
     RsaPrivateKeyCrt key;
     ByteView otherPrimeInfos;
     ber.Inside(Tag::Sequence, [&] {
-        version = ber.SmallInteger();
+        version = ber.BerDecodeSmallInteger();
         for (ByteView* integer : {&key.modulus, &key.publicExponent, &key.privateExponent, &key.prime1,
                                   &key.prime2, &key.exponent1, &key.exponent2, &key.coefficient})
-            *integer = ber.UnsignedInteger();
+            *integer = ber.BerDecodeUnsignedInteger();
         otherPrimeInfos = ber.OptionalContent(Tag::Sequence);
     });
     CRYPTO_TRY(StatusOf(ber));
@@ -110,13 +110,13 @@ CryptoStatus DecodePublicKey(ResourceList& resources, InfoValue& value) {
     const auto* encoding = std::get_if<ByteView>(&value);
     if (!encoding) return CryptoStatus::BadInfoParameter;
     ByteView publicKey;
-    CRYPTO_TRY(UnwrapSubjectPublicKeyInfo(*encoding, publicKey));
+    CRYPTO_TRY(DecodeSubjectPublicKeyInfo(*encoding, publicKey));
 
     BerReader ber(publicKey);
     auto& key = value.emplace<RsaPublicKey>();
     ber.Inside(Tag::Sequence, [&] {
-        key.modulus = ber.UnsignedInteger();
-        key.publicExponent = ber.UnsignedInteger();
+        key.modulus = ber.BerDecodeUnsignedInteger();
+        key.publicExponent = ber.BerDecodeUnsignedInteger();
     });
     CRYPTO_TRY(StatusOf(ber));
     return KeepRsaKey(resources, key);
@@ -124,7 +124,7 @@ CryptoStatus DecodePublicKey(ResourceList& resources, InfoValue& value) {
 
 void WriteIntegers(DerWriter& der, std::initializer_list<ByteView> integers) {
     for (const ByteView integer : integers)
-        der.UnsignedInteger(integer);
+        der.BerEncodeUnsignedInteger(integer);
 }
 
 void WriteOtherPrimeInfos(DerWriter& der, const RsaPrivateKey& key) {
@@ -139,7 +139,7 @@ void WriteOtherPrimeInfos(DerWriter& der, const RsaPrivateKey& key) {
 void WriteRsaPrivateKey(DerWriter& der, const RsaPrivateKey& key) {
     const bool multiPrime = key.primes.size() > 2;
     der.Inside(Tag::Sequence, [&] {
-        der.SmallInteger(multiPrime ? kMultiPrimeVersion : kTwoPrimeVersion);
+        der.BerEncodeSmallInteger(multiPrime ? kMultiPrimeVersion : kTwoPrimeVersion);
         WriteIntegers(der, {key.modulus, key.publicExponent, key.privateExponent, key.primes[0],
                             key.primes[1], key.exponents[0], key.exponents[1], key.coefficients[0]});
         if (multiPrime) WriteOtherPrimeInfos(der, key);
@@ -150,43 +150,43 @@ void WriteRsaPublicKey(DerWriter& der, const RsaPublicKey& key) {
     der.Inside(Tag::Sequence, [&] { WriteIntegers(der, {key.modulus, key.publicExponent}); });
 }
 
-CryptoStatus EncodePrivateKey(InfoList& forms, InfoValue& value) {
+CryptoStatus EncodePrivateKeyInfo(InfoList& forms, InfoValue& value) {
     RsaPrivateKey key;
     CRYPTO_TRY(forms.GetAs(KeyInfoRSAPrivate, key));
-    return DerWriter::Encode(forms.Resources(), value.emplace<ByteView>(), [&](DerWriter& der) {
+    return DerWriter::BerEncode(forms.Resources(), value.emplace<ByteView>(), [&](DerWriter& der) {
         der.Inside(Tag::Sequence, [&] {
-            der.SmallInteger(kPrivateKeyInfoVersion);
+            der.BerEncodeSmallInteger(kPrivateKeyInfoVersion);
             WriteAlgorithmIdentifier(der, oid::kRsaEncryption);
             der.Inside(Tag::OctetString, [&] { WriteRsaPrivateKey(der, key); });
         });
     });
 }
 
-CryptoStatus EncodePublicKey(InfoList& forms, InfoValue& value) {
+CryptoStatus EncodeSubjectPublicKeyInfo(InfoList& forms, InfoValue& value) {
     RsaPublicKey key;
     CRYPTO_TRY(forms.GetAs(KeyInfoRSAPublic, key));
-    return DerWriter::Encode(forms.Resources(), value.emplace<ByteView>(), [&](DerWriter& der) {
+    return DerWriter::BerEncode(forms.Resources(), value.emplace<ByteView>(), [&](DerWriter& der) {
         der.Inside(Tag::Sequence, [&] {
             WriteAlgorithmIdentifier(der, oid::kRsaEncryption);
-            der.InsideBits([&] { WriteRsaPublicKey(der, key); });
+            der.BerEncodeBitString([&] { WriteRsaPublicKey(der, key); });
         });
     });
 }
 
 }  // namespace
 
-constinit const InfoType KeyInfoRSAPrivateBER{
+constinit const InfoDescriptor KeyInfoRSAPrivateBER{
     .kind = InfoKind::Key,
     .store = DecodePrivateKey,
     .storedAs = &KeyInfoRSAPrivate,
-    .derive = EncodePrivateKey,
+    .derive = EncodePrivateKeyInfo,
 };
 
-constinit const InfoType KeyInfoRSAPublicBER{
+constinit const InfoDescriptor KeyInfoRSAPublicBER{
     .kind = InfoKind::Key,
     .store = DecodePublicKey,
     .storedAs = &KeyInfoRSAPublic,
-    .derive = EncodePublicKey,
+    .derive = EncodeSubjectPublicKeyInfo,
 };
 
 }  // namespace crypto

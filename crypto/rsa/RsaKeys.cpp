@@ -8,12 +8,12 @@ namespace {
 
 CryptoStatus KeepInteger(ResourceList& resources, ByteView& integer) {
     integer = WithoutLeadingZeros(integer);
-    return resources.Keep(integer);
+    return resources.TrackCopy(integer);
 }
 
 CryptoStatus KeepIntegers(ResourceList& resources, std::span<const ByteView>& integers) {
     std::span<ByteView> copies;
-    CRYPTO_TRY(resources.Allocate(integers.size(), copies));
+    CRYPTO_TRY(resources.TrackAllocation(integers.size(), copies));
     std::ranges::copy(integers, copies.begin());
     for (ByteView& copy : copies)
         CRYPTO_TRY(KeepInteger(resources, copy));
@@ -64,8 +64,8 @@ CryptoStatus DeriveBlinding(InfoList& forms, InfoValue& value) {
 
     ByteSpan blind;
     ByteSpan unblind;
-    CRYPTO_TRY(forms.Resources().Allocate(key.modulus.size(), blind));
-    CRYPTO_TRY(forms.Resources().Allocate(key.modulus.size(), unblind));
+    CRYPTO_TRY(forms.Resources().TrackAllocation(key.modulus.size(), blind));
+    CRYPTO_TRY(forms.Resources().TrackAllocation(key.modulus.size(), unblind));
     if (RsaPrecomputeBlinding(key.modulus, key.publicExponent, key.primes[0], key.primes[1], blind,
                               unblind) != BigNumStatus::Ok)
         return CryptoStatus::WrongKeyForm;
@@ -101,13 +101,14 @@ MethodStatus CheckRsaKey(ByteView modulus, ByteView publicExponent) {
     return modulus.empty() || publicExponent.empty() ? MethodStatus::BadData : MethodStatus::Ok;
 }
 
-constinit const InfoType KeyInfoRSAPrivate{
+constinit const InfoDescriptor KeyInfoRSAPrivate{
     .kind = InfoKind::Key, .store = Store<RsaPrivateKey>, .derive = Refuse};
-constinit const InfoType KeyInfoRSAPublic{
+constinit const InfoDescriptor KeyInfoRSAPublic{
     .kind = InfoKind::Key, .store = Store<RsaPublicKey>, .derive = DerivePublic};
-constinit const InfoType KeyInfoRSABlinding{.kind = InfoKind::Key, .store = Refuse, .derive = DeriveBlinding};
+constinit const InfoDescriptor KeyInfoRSABlinding{
+    .kind = InfoKind::Key, .store = Refuse, .derive = DeriveBlinding};
 
-constinit const InfoType KeyInfoRSAPrivateCRT{
+constinit const InfoDescriptor KeyInfoRSAPrivateCRT{
     .kind = InfoKind::Key,
     .store = StoreCrt,
     .storedAs = &KeyInfoRSAPrivate,

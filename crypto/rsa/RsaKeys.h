@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crypto/core/InfoType.h"
+#include "crypto/core/InfoDescriptor.h"
 
 namespace crypto {
 

@@ -95,12 +95,12 @@ CryptoStatus StoreThreshold(ResourceList&, InfoValue& value) {
     return valid ? CryptoStatus::Ok : CryptoStatus::BadInfoParameter;
 }
 
-Owned<Operation> Build(const InfoValue& stored) {
+Owned<OperationObject> Build(const InfoValue& stored) {
     return MakeOwned<SecretSharing>(std::get<Threshold>(stored).shares);
 }
 
 }  // namespace
 
-constinit const InfoType AlgInfoSecretSharing{.store = StoreThreshold, .build = Build};
+constinit const InfoDescriptor AlgInfoSecretSharing{.store = StoreThreshold, .build = Build};
 
 }  // namespace crypto

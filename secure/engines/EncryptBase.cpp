@@ -30,7 +30,7 @@ Status RunOnCopy(ByteView bytes, Buffer& output, Pipeline pipeline) {
 
 }  // namespace
 
-void EncryptBase::SetPointerProperty(PointerProperty id, const crypto::InfoType& type) {
+void EncryptBase::SetPointerProperty(PointerProperty id, const crypto::InfoDescriptor& type) {
     switch (id) {
         case PointerProperty::Digest: m_digestType = &type; break;
         case PointerProperty::Cipher: m_aes.cipher = &type; break;

@@ -18,13 +18,13 @@ class EncryptBase : public ISecureObject {
 public:
     Status EncryptBytes(ByteView bytes, Buffer& output, const char* keyFile) final;
     Status DecryptBytes(ByteView bytes, Buffer& output, const char* keyFile) final;
-    void SetPointerProperty(PointerProperty id, const crypto::InfoType& type) override;
+    void SetPointerProperty(PointerProperty id, const crypto::InfoDescriptor& type) override;
     void SetBytesProperty(BytesProperty id, ByteView bytes) final;
     void SetIntegerProperty(IntegerProperty id, uint32_t value, uint32_t secondValue) final;
 
 protected:
     // What sets the AES-256 classes apart: 32-byte keys and SHA-256.
-    void UseAes256(const crypto::InfoType& cipher);
+    void UseAes256(const crypto::InfoDescriptor& cipher);
 
     bool Has(EngineFlag flag) const { return (m_flags & flag) != 0; }
 
@@ -83,14 +83,14 @@ private:
     uint32_t m_flags = 0;
     uint32_t m_schemeId = 0;
     uint32_t m_version = 0;
-    const crypto::InfoType* m_digestType = &crypto::AlgInfoSHA1;
+    const crypto::InfoDescriptor* m_digestType = &crypto::AlgInfoSHA1;
 
     AesChoice m_aes;
     size_t m_keyLength = 16;
     std::optional<Key> m_payloadKey;
     std::optional<crypto::Wiped<std::array<uint8_t, kAesBlockSize>>> m_iv;
 
-    const crypto::InfoType* m_rsaPadding = nullptr;
+    const crypto::InfoDescriptor* m_rsaPadding = nullptr;
     uint32_t m_modulusBits = 0;
     Shares m_publicShares;
     Shares m_privateShares;

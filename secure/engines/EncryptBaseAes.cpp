@@ -29,7 +29,7 @@ size_t SmallestKeyFor(size_t materialLength) {
 
 }  // namespace
 
-void EncryptBase::UseAes256(const crypto::InfoType& cipher) {
+void EncryptBase::UseAes256(const crypto::InfoDescriptor& cipher) {
     m_keyLength = kAes256KeySize;
     m_aes.cipher = &cipher;
     m_digestType = &crypto::AlgInfoSHA256;

@@ -27,7 +27,7 @@ class RSAAESEncryption : public EncryptBase {
 // AES for both, under a key that the two sides already share.
 class AESEncryption : public EncryptBase {
 public:
-    void SetPointerProperty(PointerProperty, const crypto::InfoType&) final {}
+    void SetPointerProperty(PointerProperty, const crypto::InfoDescriptor&) final {}
 
 private:
     Status SealPayload(const char*, Buffer& data) final { return AESEncryptPayload(data); }

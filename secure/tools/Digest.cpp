@@ -4,18 +4,18 @@ namespace SCE {
 
 using namespace crypto;
 
-Digest::Digest(const InfoType& type) : m_size(SizeOf(type)) {
+Digest::Digest(const InfoDescriptor& type) : m_size(SizeOf(type)) {
     Check(MakeAlgorithm(type, {}, m_object));
     Check(CryptoDigestInit(m_object.get(), nullptr, DigestMethodList));
 }
 
-size_t Digest::SizeOf(const InfoType& type) {
+size_t Digest::SizeOf(const InfoDescriptor& type) {
     if (&type == &AlgInfoMD5) return 16;
     if (&type == &AlgInfoSHA1) return 20;
     return &type == &AlgInfoSHA256 ? 32 : 0;
 }
 
-std::optional<Buffer> Digest::Compute(const InfoType& type, ByteView bytes) {
+std::optional<Buffer> Digest::Compute(const InfoDescriptor& type, ByteView bytes) {
     Digest digest(type);
     digest.Update(bytes);
     return digest.Final();

@@ -8,11 +8,11 @@ namespace SCE {
 // One digest with AlgInfoMD5, AlgInfoSHA1 or AlgInfoSHA256.
 class Digest {
 public:
-    explicit Digest(const crypto::InfoType& type);
+    explicit Digest(const crypto::InfoDescriptor& type);
 
     // 0 for any other type.
-    static size_t SizeOf(const crypto::InfoType& type);
-    static std::optional<Buffer> Compute(const crypto::InfoType& type, ByteView bytes);
+    static size_t SizeOf(const crypto::InfoDescriptor& type);
+    static std::optional<Buffer> Compute(const crypto::InfoDescriptor& type, ByteView bytes);
 
     void Update(ByteView bytes);
     // Nothing when this or any earlier step failed.

@@ -9,7 +9,7 @@ namespace SCE {
 class Key {
 public:
     // Nothing when the library refuses the bytes.
-    static std::optional<Key> Make(const crypto::InfoType& type, Buffer bytes) {
+    static std::optional<Key> Make(const crypto::InfoDescriptor& type, Buffer bytes) {
         Key key(std::move(bytes));
         if (crypto::MakeKey(type, key.Bytes(), key.m_object) != crypto::CryptoStatus::Ok) return std::nullopt;
         return key;

@@ -27,8 +27,8 @@ enum class ChainingMode : uint32_t { None = 0, Cbc = 1, Gcm = 2 };
 
 struct AesChoice {
     Provider provider = Provider::Library;
-    const crypto::InfoType* cipher = &crypto::AlgInfoAESCBC;  // the library's
-    ChainingMode mode = ChainingMode::None;                   // CNG's
+    const crypto::InfoDescriptor* cipher = &crypto::AlgInfoAESCBC;  // the library's
+    ChainingMode mode = ChainingMode::None;                         // CNG's
 };
 
 // The worker keeps no reference to the key or the IV. CNG takes only 32-byte keys (TooShort), and

@@ -22,7 +22,7 @@ constinit const LibraryWorker::Calls LibraryWorker::Calls::kDecrypting{
     DecryptMethodList, CryptoDecryptInit, CryptoDecryptUpdate, CryptoDecryptFinal};
 
 // A message grows by a block of padding, or to one RSA block, which is shorter than its key's encoding.
-LibraryWorker::LibraryWorker(const Calls& calls, const Key& key, const InfoType& type,
+LibraryWorker::LibraryWorker(const Calls& calls, const Key& key, const InfoDescriptor& type,
                              const InfoValue& parameter, bool needsRandom)
     : m_calls(calls), m_mostGrowth(std::max(kAesBlockSize, key.Length())), m_needsRandom(needsRandom) {
     if (MakeAlgorithm(type, parameter, m_object) != CryptoStatus::Ok ||
@@ -48,11 +48,11 @@ CryptoStatus LibraryWorker::Run(ByteView input, Buffer& output) {
     return CryptoStatus::Ok;
 }
 
-Encrypt::Encrypt(const Key& key, const InfoType& type, const InfoValue& parameter)
+Encrypt::Encrypt(const Key& key, const InfoDescriptor& type, const InfoValue& parameter)
     : LibraryWorker(Calls::kEncrypting, key, type, parameter,
                     /*needsRandom=*/&type == &AlgInfoRSAPKCS1Public || &type == &AlgInfoRSAOAEPPublic) {}
 
-Decrypt::Decrypt(const Key& key, const InfoType& type, const InfoValue& parameter)
+Decrypt::Decrypt(const Key& key, const InfoDescriptor& type, const InfoValue& parameter)
     : LibraryWorker(Calls::kDecrypting, key, type, parameter, /*needsRandom=*/false) {}
 
 }  // namespace SCE

@@ -12,7 +12,7 @@ public:
 protected:
     struct Calls;
 
-    LibraryWorker(const Calls& calls, const Key& key, const crypto::InfoType& type,
+    LibraryWorker(const Calls& calls, const Key& key, const crypto::InfoDescriptor& type,
                   const crypto::InfoValue& parameter, bool needsRandom);
 
 private:
@@ -26,12 +26,12 @@ private:
 
 class Encrypt final : public LibraryWorker {
 public:
-    Encrypt(const Key& key, const crypto::InfoType& type, const crypto::InfoValue& parameter = {});
+    Encrypt(const Key& key, const crypto::InfoDescriptor& type, const crypto::InfoValue& parameter = {});
 };
 
 class Decrypt final : public LibraryWorker {
 public:
-    Decrypt(const Key& key, const crypto::InfoType& type, const crypto::InfoValue& parameter = {});
+    Decrypt(const Key& key, const crypto::InfoDescriptor& type, const crypto::InfoValue& parameter = {});
 };
 
 }  // namespace SCE

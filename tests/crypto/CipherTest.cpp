@@ -13,7 +13,7 @@ using enum Way;
 const Bytes kZeroIv(16);
 
 // Both directions, with the input cut at random.
-void ExpectPair(const InfoType& type, const InfoValue& parameter, const Bytes& key, const Bytes& plain,
+void ExpectPair(const InfoDescriptor& type, const InfoValue& parameter, const Bytes& key, const Bytes& plain,
                 const Bytes& ciphertext) {
     static std::mt19937 source(3);
     Cipher encryptor(Encrypt, type, parameter);
@@ -94,7 +94,7 @@ TEST(Ciphers, AgreeWithNettle) {
 
 TEST(Ciphers, RefuseKeysOfTheWrongLength) {
     const struct {
-        const InfoType& type;
+        const InfoDescriptor& type;
         InfoValue parameter;
         size_t keyLength;
         CryptoStatus status;

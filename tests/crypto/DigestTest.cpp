@@ -6,7 +6,7 @@ namespace {
 using enum CryptoStatus;
 
 const struct {
-    const InfoType& type;
+    const InfoDescriptor& type;
     const nettle_hash& reference;
     const char* ofAbc;
     const char* savedPrefix;
@@ -17,7 +17,7 @@ const struct {
      "608648016503040201 00000000000000"},
 };
 
-AlgorithmHandle Started(const InfoType& type) {
+AlgorithmHandle Started(const InfoDescriptor& type) {
     AlgorithmHandle digest = Algorithm(type);
     EXPECT_OK(CryptoDigestInit(digest.get(), nullptr, DigestMethodList));
     return digest;

@@ -50,7 +50,7 @@ TEST(Objects, ParametersOutOfRangeAreRefused) {
     const Bytes longKey(65);
     const ByteView key = longKey;
     const struct {
-        const InfoType& type;
+        const InfoDescriptor& type;
         InfoValue parameter;
         CryptoStatus status;
     } cases[] = {
@@ -127,9 +127,9 @@ TEST(Memory, ABlockMayBeEmptyButNotHuge) {
 TEST(Memory, AFailedAllocationAnywhereLeaksNothingAndFreesOnlyZeros) {
     const Bytes privateKey = reference::FromBase64(kRsa1024ThreePrimes.privateKey);
     const struct {
-        const InfoType& type;
+        const InfoDescriptor& type;
         InfoValue parameter;
-        const InfoType& keyType;
+        const InfoDescriptor& keyType;
         ByteView key;
     } cases[] = {
         {AlgInfoAES256CBC, kBlock, KeyInfoItem, ByteView(privateKey).first(32)},

@@ -7,13 +7,13 @@ namespace {
 using enum CryptoStatus;
 using reference::FromBase64;
 
-Outcome Encoded(const KeyHandle& key, const InfoType& type) {
+Outcome Encoded(const KeyHandle& key, const InfoDescriptor& type) {
     InfoValue value;
     CRYPTO_TRY(GetKeyInfo(key.get(), type, value));
     return ToBytes(std::get<ByteView>(value));
 }
 
-Outcome Reencoded(const InfoType& type, ByteView encoding) {
+Outcome Reencoded(const InfoDescriptor& type, ByteView encoding) {
     KeyHandle key;
     CRYPTO_TRY(MakeKey(type, encoding, key));
     return Encoded(key, type);

@@ -60,19 +60,19 @@ inline std::vector<ByteView> RandomPieces(std::mt19937& source, ByteView bytes) 
     return pieces;
 }
 
-inline AlgorithmHandle Algorithm(const InfoType& type, const InfoValue& parameter = {}) {
+inline AlgorithmHandle Algorithm(const InfoDescriptor& type, const InfoValue& parameter = {}) {
     AlgorithmHandle object;
     EXPECT_OK(MakeAlgorithm(type, parameter, object));
     return object;
 }
 
-inline KeyHandle KeyOf(const InfoType& type, const InfoValue& value) {
+inline KeyHandle KeyOf(const InfoDescriptor& type, const InfoValue& value) {
     KeyHandle key;
     EXPECT_OK(MakeKey(type, value, key));
     return key;
 }
 
-inline CryptoStatus BindStatus(const InfoType& type, const InfoValue& parameter) {
+inline CryptoStatus BindStatus(const InfoDescriptor& type, const InfoValue& parameter) {
     AlgorithmHandle object;
     return MakeAlgorithm(type, parameter, object);
 }
@@ -116,7 +116,7 @@ class Cipher {
 public:
     static constexpr size_t kAmpleRoom = 2048;
 
-    Cipher(Way way, const InfoType& type, const InfoValue& parameter = {})
+    Cipher(Way way, const InfoDescriptor& type, const InfoValue& parameter = {})
         : object(Algorithm(type, parameter)), m_encrypts(way == Way::Encrypt) {}
 
     CryptoStatus Init(const KeyHandle& key) {

@@ -3,8 +3,8 @@
 
 #include <optional>
 
+#include "crypto/math/ECCurveContext.h"
 #include "crypto/math/ECDomain.h"
-#include "crypto/math/PrimeCurve.h"
 #include "tests/crypto/math/Expectations.h"
 
 namespace crypto {
@@ -153,14 +153,14 @@ TEST(EllipticCurve, EveryNamedPrimeCurveHoldsItsBasePointAtItsOrder) {
 
 // Groups so small that the scalars go round them, with coordinates that are often short or zero.
 TEST(EllipticCurve, EveryKindOfCoefficientDoublesRight) {
-    using Kind = PrimeCurve::CoefficientKind;
+    using Kind = ECCurveContext::CoefficientKind;
     const Bytes prime = Hex("0101"), base = Hex("04 0002 0005");
     const std::pair<const char*, Kind> coefficients[] = {{"0000", Kind::Zero},     {"01", Kind::One},
                                                          {"fe", Kind::MinusThree}, {"00fe", Kind::MinusThree},
                                                          {"00fd", Kind::Other},    {"0100", Kind::Other}};
     for (const auto& [digits, kind] : coefficients) {
         const Bytes a = Hex(digits);
-        EXPECT_EQ(PrimeCurve(prime, a).Kind(), kind) << digits;
+        EXPECT_EQ(ECCurveContext(prime, a).Kind(), kind) << digits;
         const ECDomainParameters curve{.field = prime, .a = a, .basePoint = base, .fieldBits = 9};
         for (int k = 0; k < 300; ++k)
             ASSERT_EQ(BaseTimes(curve, k), AffineCurve(curve).Multiple(k)) << digits << ", " << k;

@@ -1,13 +1,13 @@
-#include "crypto/math/PrimeCurve.h"
+#include "crypto/math/ECCurveContext.h"
 
 namespace crypto {
 
-PrimeCurve::PrimeCurve(ByteView prime, ByteView a) : m_field(prime) {
+ECCurveContext::ECCurveContext(ByteView prime, ByteView a) : m_field(prime) {
     m_field.Decode(m_a, a);
-    m_kind = Classify();
+    m_kind = ECSelectDoublingTerm();
 }
 
-PrimeCurve::CoefficientKind PrimeCurve::Classify() {
+ECCurveContext::CoefficientKind ECCurveContext::ECSelectDoublingTerm() {
     if (m_a.IsZero()) return CoefficientKind::Zero;
     if (BigNumCompare(m_a, m_field.One()) == 0) return CoefficientKind::One;
     m_field.Add(m_term, m_a, m_field.One());
@@ -16,13 +16,13 @@ PrimeCurve::CoefficientKind PrimeCurve::Classify() {
     return m_term.IsZero() ? CoefficientKind::MinusThree : CoefficientKind::Other;
 }
 
-void PrimeCurve::Decode(JacobianPoint& point, ByteView coordinates) {
+void ECCurveContext::ECSetupPoint(JacobianPoint& point, ByteView coordinates) {
     m_field.Decode(point.x, coordinates.first(coordinates.size() / 2));
     m_field.Decode(point.y, coordinates.last(coordinates.size() / 2));
     m_field.Copy(point.z, m_field.One());
 }
 
-void PrimeCurve::Encode(ByteSpan coordinates, const JacobianPoint& point) {
+void ECCurveContext::ECToAffine(ByteSpan coordinates, const JacobianPoint& point) {
     BigNum zInverse, x, y;
     m_field.Copy(zInverse, point.z);
     m_field.Invert(zInverse);
@@ -31,14 +31,14 @@ void PrimeCurve::Encode(ByteSpan coordinates, const JacobianPoint& point) {
     m_field.Encode(coordinates.last(coordinates.size() / 2), y);
 }
 
-void PrimeCurve::Copy(JacobianPoint& result, const JacobianPoint& point) {
+void ECCurveContext::Copy(JacobianPoint& result, const JacobianPoint& point) {
     m_field.Copy(result.x, point.x);
     m_field.Copy(result.y, point.y);
     m_field.Copy(result.z, point.z);
 }
 
 // m = 3X^2 + aZ^4, which for a = -3 is 3(X - Z^2)(X + Z^2).
-void PrimeCurve::DoublingTerm(BigNum& m, const JacobianPoint& point) {
+void ECCurveContext::DoublingTerm(BigNum& m, const JacobianPoint& point) {
     PrimeField& f = m_field;
     if (m_kind == CoefficientKind::MinusThree) {
         f.Square(m_term, point.z);
@@ -58,7 +58,7 @@ void PrimeCurve::DoublingTerm(BigNum& m, const JacobianPoint& point) {
     f.Add(m, m, m_term);
 }
 
-void PrimeCurve::Double(JacobianPoint& point) {
+void ECCurveContext::ECDoubleJacobian(JacobianPoint& point) {
     if (!point.IsFinite()) return;
     PrimeField& f = m_field;
     auto& [x, y, z] = point;
@@ -88,7 +88,7 @@ void PrimeCurve::Double(JacobianPoint& point) {
 }
 
 // u = X z^2 and s = Y z^3.
-void PrimeCurve::Rescale(BigNum& u, BigNum& s, const JacobianPoint& point, const BigNum& z) {
+void ECCurveContext::Rescale(BigNum& u, BigNum& s, const JacobianPoint& point, const BigNum& z) {
     if (BigNumCompare(z, m_field.One()) == 0) {
         m_field.Copy(u, point.x);
         m_field.Copy(s, point.y);
@@ -100,7 +100,7 @@ void PrimeCurve::Rescale(BigNum& u, BigNum& s, const JacobianPoint& point, const
     m_field.Mul(s, point.y, m_term);
 }
 
-void PrimeCurve::Add(JacobianPoint& sum, const JacobianPoint& addend) {
+void ECCurveContext::ECAddJacobian(JacobianPoint& sum, const JacobianPoint& addend) {
     if (!addend.IsFinite()) return;
     if (!sum.IsFinite()) return Copy(sum, addend);
     PrimeField& f = m_field;
@@ -112,7 +112,7 @@ void PrimeCurve::Add(JacobianPoint& sum, const JacobianPoint& addend) {
     Rescale(t, m, addend, z);
     f.Sub(w, t, u1);
     f.Sub(r, m, s1);
-    if (w.IsZero() && r.IsZero()) return Double(sum);
+    if (w.IsZero() && r.IsZero()) return ECDoubleJacobian(sum);
     f.Add(t, t, u1);
     f.Add(m, m, s1);
 

@@ -7,11 +7,11 @@
 namespace crypto {
 
 class InfoList;
-class Operation;
+class OperationObject;
 
 enum class InfoKind { Algorithm, Key };
 
-struct InfoType {
+struct InfoDescriptor {
     InfoKind kind = InfoKind::Algorithm;
 
     // Checks the caller's parameter and turns it into the value to keep, which refers only to
@@ -19,10 +19,10 @@ struct InfoType {
     CryptoStatus (*store)(ResourceList& resources, InfoValue& value) = nullptr;
 
     // The type under which the stored value is kept, when `store` converts it. Null for this type.
-    const InfoType* storedAs = nullptr;
+    const InfoDescriptor* storedAs = nullptr;
 
     // Algorithms only: makes the operation for a stored value, which outlives it. Null result: no memory.
-    Owned<Operation> (*build)(const InfoValue& stored) = nullptr;
+    Owned<OperationObject> (*build)(const InfoValue& stored) = nullptr;
 
     // Produces this type's value from the others the owner holds. Null when that is never possible.
     CryptoStatus (*derive)(InfoList& owner, InfoValue& value) = nullptr;
@@ -35,17 +35,14 @@ public:
     bool IsEmpty() const { return m_newest == nullptr; }
 
     // A failure leaves the list as it was.
-    CryptoStatus Store(const InfoType& type, InfoValue parameter, const InfoValue*& stored);
-
-    // Null when the list holds no value of the type.
-    const InfoValue* Find(const InfoType& type) const;
+    CryptoStatus Store(const InfoDescriptor& type, InfoValue parameter, const InfoValue*& stored);
 
     // Finds the value, or derives and keeps it.
-    CryptoStatus Get(const InfoType& type, InfoValue& value);
+    CryptoStatus Get(const InfoDescriptor& type, InfoValue& value);
 
     // The same, for a caller that knows which alternative the type holds.
     template <typename T>
-    CryptoStatus GetAs(const InfoType& type, T& value) {
+    CryptoStatus GetAs(const InfoDescriptor& type, T& value) {
         InfoValue found;
         CRYPTO_TRY(Get(type, found));
         value = std::get<T>(found);
@@ -54,12 +51,14 @@ public:
 
 private:
     struct Entry {
-        const InfoType* type;
+        const InfoDescriptor* type;
         InfoValue value;
         const Entry* older;
     };
 
-    CryptoStatus Add(const InfoType& type, const InfoValue& value);
+    // Null when the list holds no value of the type.
+    const InfoValue* FindInfo(const InfoDescriptor& type) const;
+    CryptoStatus AddInfo(const InfoDescriptor& type, const InfoValue& value);
 
     ResourceList m_resources;
     const Entry* m_newest = nullptr;

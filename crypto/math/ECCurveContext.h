@@ -18,37 +18,38 @@ struct JacobianPoint {
 
 // The group law of y^2 = x^3 + ax + b over a prime field (IEEE 1363, A.10.4 and A.10.5). As in
 // PrimeField, the first failure is kept in Status().
-class PrimeCurve {
+class ECCurveContext {
 public:
     // The values of a that make doubling cheaper.
     enum class CoefficientKind { Zero = 0, One = 1, MinusThree = -3, Other = -1 };
 
-    PrimeCurve(ByteView prime, ByteView a);
+    ECCurveContext(ByteView prime, ByteView a);
 
     BigNumStatus Status() const { return m_field.Status(); }
     PrimeField& Field() { return m_field; }
     CoefficientKind Kind() const { return m_kind; }
 
-    // `coordinates` is the affine X and then Y, big-endian and equally long. Decode does not check
-    // that they lie on the curve; Encode needs a finite point.
-    void Decode(JacobianPoint& point, ByteView coordinates);
-    void Encode(ByteSpan coordinates, const JacobianPoint& point);
+    // `coordinates` is the affine X and then Y, big-endian and equally long. ECSetupPoint does not check
+    // that they lie on the curve; ECToAffine needs a finite point.
+    void ECSetupPoint(JacobianPoint& point, ByteView coordinates);
+    void ECToAffine(ByteSpan coordinates, const JacobianPoint& point);
 
     void Copy(JacobianPoint& result, const JacobianPoint& point);
-    void Double(JacobianPoint& point);
+    void ECDoubleJacobian(JacobianPoint& point);
     // For any two distinct objects, also when their points are equal, opposite or at infinity.
-    void Add(JacobianPoint& sum, const JacobianPoint& addend);
+    void ECAddJacobian(JacobianPoint& sum, const JacobianPoint& addend);
 
 private:
-    CoefficientKind Classify();
+    CoefficientKind ECSelectDoublingTerm();
     void DoublingTerm(BigNum& m, const JacobianPoint& point);
     void Rescale(BigNum& u, BigNum& s, const JacobianPoint& point, const BigNum& z);
 
     PrimeField m_field;
     BigNum m_a;
     CoefficientKind m_kind = CoefficientKind::Other;
-    std::array<BigNum, 6> m_registers;  // of Double and Add, kept to spare their allocations
-    BigNum m_term;                      // of their two helpers
+    std::array<BigNum, 6>
+        m_registers;  // of ECDoubleJacobian and ECAddJacobian, kept to spare their allocations
+    BigNum m_term;    // of their two helpers
 };
 
 }  // namespace crypto
