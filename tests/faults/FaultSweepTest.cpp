@@ -1,5 +1,6 @@
 // Walks each road that moves money or holds locks once for every fallible host call on it, failing that
 // call. Walk.cpp has what must hold afterwards; HostTest and CompanyTest look for leaked references.
+#include <algorithm>
 #include <iostream>
 
 #include "src/forms/HostObjectIds.h"
@@ -8,10 +9,12 @@
 #include "standin/host/Commands.h"
 #include "standin/host/MultiUser.h"
 #include "standin/host/PageBridge.h"
+#include "standin/host/PreferenceComponents.h"
 #include "standin/host/ReceiptUploads.h"
 #include "standin/host/TaskQueue.h"
-#include "standin/service/ECheckService.h"
+#include "standin/host/ValueStores.h"
 #include "tests/faults/Walk.h"
+#include "tests/fixtures/MigrationTest.h"
 
 namespace {
 
@@ -227,7 +230,50 @@ public:
         EXPECT_TRUE(browsers.Last().Close());
     }
 
+    // The company is opened again when the first opening did not move it.
+    void Migrate() {
+        ArrangeMigration();
+        Insist([&] { ReopenAndMigrate(); }, [&] { return IsMarkedMigrated(); });
+
+        // A write that fails is neither retried nor undone, and must not take another with it.
+        const std::vector<bool> written = MigrationWrites();
+        EXPECT_LE(std::ranges::count(written, false), Unfaulted() ? 0 : 1);
+        EXPECT_EQ(The<MessageQueue>().Pending(), 0u);
+    }
+
+    void AwaitMigration() {
+        MigrationEngine& engine = ArrangeMigration();
+        engine.account.status = "InProgress";
+        Insist([&] { ReopenAndMigrate(); }, [&] { return preferences.migrationStatus == "inprogress"; });
+        EXPECT_FALSE(IsMarkedMigrated());
+        EXPECT_THAT(MigrationWrites(), testing::Each(false));
+    }
+
 private:
+    MigrationEngine& ArrangeMigration() {
+        PrepareMigration();
+        Begin();
+        return The<MigrationEngine>();
+    }
+
+    void ReopenAndMigrate() {
+        company.Close();
+        RunMigration();
+    }
+
+    static bool IsMarkedMigrated() {
+        return The<ValueStores>().user.values.contains("UserPref_UserSPAStatus");
+    }
+
+    // Whether each of the new account's values is in the company file.
+    std::vector<bool> MigrationWrites() {
+        const MigrationEngine::Account& account = The<MigrationEngine>().account;
+        return {company.authId == account.authId, company.realmId == account.authId,
+                settings.userPreferences["MASTERACCOUNTID"] == account.merchantAccountNumber,
+                settings.companyPreferences["PAAF.MERCHANTORDERID"] == account.orderId,
+                The<SignUps>().values.size() == 4};
+    }
+
     bool Unfaulted() const { return faults.Struck().empty(); }
 
     RecNum ChargedEarlier(ReceivePaymentsForm::Mode mode = ReceivePaymentsForm::kPayment) {
@@ -343,6 +389,8 @@ const Road kRoads[] = {
     {"ECheckInPlugin", &Roads::TakeAndVoidECheck, kPlugin},
     {"ECheckInWidget", &Roads::TakeAndVoidECheck, kWidget},
     {"ECheckInLegacyBrowser", &Roads::TakeAndVoidECheck, kLegacyBrowser},
+    {"Migration", &Roads::Migrate, kChromium},
+    {"MigrationInProgress", &Roads::AwaitMigration, kChromium},
     {"ScannedChecks", &Roads::ScanChecks, {}, 1},
 };
 
@@ -367,12 +415,13 @@ class FaultSweep : public testing::TestWithParam<Road> {};
 // The last walk is the one in which nothing fails.
 TEST_P(FaultSweep, EveryHostCallMayFail) {
     const Road& road = GetParam();
-    const int mostObjects = LiveComObjects() + road.keptObjects;
+    int mostObjects = LiveComObjects() + road.keptObjects;
     int faultPoints = 0, unknown = 0;
     for (;; ++faultPoints) {
         const int failures = FailuresSoFar();
         const Walk::Outcome outcome = WalkWithFault(road, faultPoints + 1);
-        EXPECT_LE(LiveComObjects(), mostObjects);
+        EXPECT_LE(LiveComObjects(), mostObjects) << "A COM object was not released.";
+        mostObjects = std::max<int>(mostObjects, LiveComObjects());
         if (FailuresSoFar() > failures)
             std::cout << "^^^ with call " << faultPoints + 1 << " failing: " << outcome.struck << std::endl;
         if (outcome.struck.empty()) break;
