@@ -58,10 +58,13 @@ constexpr Scheme kSchemes[] = {
      kDigestBlock | kArmour | kCipherPayload | kIVFromBag},
 };
 
+std::optional<Buffer> DecodeVersionHeader(ByteView data) {
+    return Decode(data.first(std::min(data.size(), SecureVersionSignature::kArmouredSize)));
+}
+
 // The signature is armoured when its place holds base64.
 SecureVersionSignature ReadVersionSignature(ByteView data) {
-    const std::optional<Buffer> decoded =
-        Decode(data.first(std::min(data.size(), SecureVersionSignature::kArmouredSize)));
+    const std::optional<Buffer> decoded = DecodeVersionHeader(data);
     return SecureVersionSignature::Load(decoded ? *decoded : data);
 }
 

@@ -97,23 +97,27 @@ Status EncryptBase::EncryptPipeline(const char* keyFile, Buffer& data) {
 Status EncryptBase::DecryptPipeline(const char* keyFile, Buffer& data) {
     if (Has(kVersionHeader)) CRYPTO_TRY(CheckVersionHeader(data));
     Buffer digest;
-    if (Has(kDigestBlock)) {
-        CRYPTO_TRY(SplitBlock(DigestBlockSize(), data, digest));
-        CRYPTO_TRY(OpenDigest(keyFile, digest));
-    }
+    if (Has(kDigestBlock)) CRYPTO_TRY(OpenDigest(keyFile, data, digest));
     CRYPTO_TRY(Has(kCipherPayload) ? OpenPayload(keyFile, data) : StripArmour(data));
     return Has(kDigestBlock) ? VerifyDigest(data, digest) : Status::Ok;
 }
 
+size_t EncryptBase::DigestSize() const {
+    return Digest::SizeOf(*m_digestType);
+}
+
+Status EncryptBase::EncodeBase64(Buffer& data) {
+    return Take(Encode(data), data, Status::EncodeFailed);
+}
+
 Status EncryptBase::AddArmour(Buffer& data) const {
-    return Has(kArmour) ? Take(Encode(data), data, Status::EncodeFailed) : Status::Ok;
+    return Has(kArmour) ? EncodeBase64(data) : Status::Ok;
 }
 
 Status EncryptBase::StripArmour(Buffer& data) const {
     return Has(kArmour) ? Take(Decode(data), data, Status::DecodeFailed) : Status::Ok;
 }
 
-// Takes a leading block off `data`. Something must follow it.
 Status EncryptBase::SplitBlock(size_t unarmouredSize, Buffer& data, Buffer& block) const {
     std::optional<Buffer::Parts> parts =
         data.Split(Has(kArmour) ? EncodedSize(unarmouredSize) : unarmouredSize);

@@ -40,9 +40,9 @@ protected:
     Status BuildKeyBlock(Buffer& data) const;
     Status ParseKeyBlock(Buffer& data);
 
-    // Without armour.
-    size_t RSABlockSize() const;
-    size_t AESDigestBlockSize() const;
+    // Each takes its leading block off `data`, where something must follow it.
+    Status SplitRSABlock(Buffer& data, Buffer& block) const;
+    Status SplitDigestBlock(Buffer& data, Buffer& block) const;
 
 private:
     using Shares = std::array<crypto::SecureBytes, 3>;
@@ -50,12 +50,14 @@ private:
     virtual Status SealPayload(const char* keyFile, Buffer& data) = 0;
     virtual Status OpenPayload(const char* keyFile, Buffer& data) = 0;
     virtual Status SealDigest(const char* keyFile, Buffer& data) = 0;
-    virtual Status OpenDigest(const char* keyFile, Buffer& data) = 0;
-    virtual size_t DigestBlockSize() const = 0;
+    // Takes the digest block off `data` and opens it.
+    virtual Status OpenDigest(const char* keyFile, Buffer& data, Buffer& digest) = 0;
 
     // EncryptBase.cpp
     Status EncryptPipeline(const char* keyFile, Buffer& data);
     Status DecryptPipeline(const char* keyFile, Buffer& data);
+    size_t DigestSize() const;
+    static Status EncodeBase64(Buffer& data);
     Status AddArmour(Buffer& data) const;
     Status StripArmour(Buffer& data) const;
     Status SplitBlock(size_t unarmouredSize, Buffer& data, Buffer& block) const;
@@ -70,15 +72,20 @@ private:
     void SetKeyMaterial(ByteView material);
     std::optional<Buffer> DeriveKey(ByteView material) const;
     Status SetPayloadKey(Buffer bytes);
+    Status GenerateIV();
+    Status GeneratePayloadKey();
     Status EnsureKeyAndIV();
 
     // EncryptBaseRsa.cpp
     bool UsesPrivateKey() const;
-    size_t PaddingOverhead() const;
+    size_t RSABlockSize() const;
+    size_t MaxPKCS1Plaintext() const;
+    size_t MaxOAEPPlaintext() const;
     const Key* GetRSAKey(const char* keyFile);
     std::optional<Key> DecodeRSAKey(ByteView text) const;
     std::optional<Key> LoadRSAKeyFromFile(const char* path) const;
     std::optional<Key> CombineRSAKeyShares() const;
+    std::optional<Key> LoadRSAKeyFromBlob() const { return DecodeRSAKey(m_keyBlob); }
 
     uint32_t m_flags = 0;
     uint32_t m_schemeId = 0;

@@ -67,15 +67,21 @@ Status EncryptBase::SetPayloadKey(Buffer bytes) {
     return Take(Key::Make(crypto::KeyInfoItem, std::move(bytes)), m_payloadKey, Status::NoKey);
 }
 
+Status EncryptBase::GenerateIV() {
+    const std::optional<Buffer> drawn = randgen().Generate(kAesBlockSize);
+    if (!drawn) return Status::NoKey;
+    SetIV(*drawn);
+    return Status::Ok;
+}
+
+Status EncryptBase::GeneratePayloadKey() {
+    std::optional<Buffer> drawn = randgen().Generate(m_keyLength);
+    return drawn ? SetPayloadKey(std::move(*drawn)) : Status::NoKey;
+}
+
 Status EncryptBase::EnsureKeyAndIV() {
-    Buffer drawn;
-    if (!m_iv) {
-        CRYPTO_TRY(Take(randgen().Generate(kAesBlockSize), drawn, Status::NoKey));
-        SetIV(drawn);
-    }
-    if (m_payloadKey) return Status::Ok;
-    CRYPTO_TRY(Take(randgen().Generate(m_keyLength), drawn, Status::NoKey));
-    return SetPayloadKey(std::move(drawn));
+    if (!m_iv) CRYPTO_TRY(GenerateIV());
+    return m_payloadKey ? Status::Ok : GeneratePayloadKey();
 }
 
 Status EncryptBase::AESEncryptPayload(Buffer& data) {
@@ -98,10 +104,9 @@ Status EncryptBase::AESDecryptPayload(Buffer& data) {
     return worker ? Take(worker->ProcessBuffer(data), data, Status::DecryptFailed) : Status::DecryptFailed;
 }
 
-size_t EncryptBase::AESDigestBlockSize() const {
-    const size_t digestSize = Digest::SizeOf(*m_digestType);
-    if (m_aes.mode == ChainingMode::Gcm) return kGcmOverhead + digestSize;
-    return (digestSize / kAesBlockSize + 1) * kAesBlockSize;
+Status EncryptBase::SplitDigestBlock(Buffer& data, Buffer& block) const {
+    const size_t padded = (DigestSize() / kAesBlockSize + 1) * kAesBlockSize;
+    return SplitBlock(m_aes.mode == ChainingMode::Gcm ? kGcmOverhead + DigestSize() : padded, data, block);
 }
 
 Status EncryptBase::BuildKeyBlock(Buffer& data) const {
@@ -114,7 +119,7 @@ Status EncryptBase::ParseKeyBlock(Buffer& data) {
     const auto& smallestDigest =
         m_aes.provider == Provider::Cng ? crypto::AlgInfoSHA256 : crypto::AlgInfoSHA1;
     if (data.Size() <= Digest::SizeOf(smallestDigest)) return Status::TooShort;
-    std::optional<Buffer::Parts> parts = data.Split(Digest::SizeOf(*m_digestType));
+    std::optional<Buffer::Parts> parts = data.Split(DigestSize());
     if (!parts || parts->tail.IsEmpty()) return Status::SplitFailed;
     data = std::move(parts->head);
 

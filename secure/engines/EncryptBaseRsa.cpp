@@ -22,13 +22,20 @@ bool EncryptBase::UsesPrivateKey() const {
            m_rsaPadding == &AlgInfoRSAPrivate;
 }
 
-size_t EncryptBase::PaddingOverhead() const {
-    const bool oaep = m_rsaPadding == &AlgInfoRSAOAEPPrivate || m_rsaPadding == &AlgInfoRSAOAEPPublic;
-    return oaep ? kOaepOverhead : kPkcs1Overhead;
-}
-
 size_t EncryptBase::RSABlockSize() const {
     return ((m_modulusBits != 0 ? m_modulusBits : kDefaultModulusBits) + 7) / 8;
+}
+
+size_t EncryptBase::MaxPKCS1Plaintext() const {
+    return std::max(RSABlockSize(), kPkcs1Overhead) - kPkcs1Overhead;
+}
+
+size_t EncryptBase::MaxOAEPPlaintext() const {
+    return std::max(RSABlockSize(), kOaepOverhead) - kOaepOverhead;
+}
+
+Status EncryptBase::SplitRSABlock(Buffer& data, Buffer& block) const {
+    return SplitBlock(RSABlockSize(), data, block);
 }
 
 // A key file that is named is the only source. Otherwise the shares go before the blob.
@@ -38,7 +45,7 @@ const Key* EncryptBase::GetRSAKey(const char* keyFile) {
         m_rsaKey = LoadRSAKeyFromFile(keyFile);
     } else {
         m_rsaKey = CombineRSAKeyShares();
-        if (!m_rsaKey) m_rsaKey = DecodeRSAKey(m_keyBlob);
+        if (!m_rsaKey) m_rsaKey = LoadRSAKeyFromBlob();
     }
     return m_rsaKey ? &*m_rsaKey : nullptr;
 }
@@ -61,7 +68,8 @@ std::optional<Key> EncryptBase::CombineRSAKeyShares() const {
 }
 
 Status EncryptBase::RSAEncryptBlock(const char* keyFile, Buffer& data) {
-    if (data.Size() + PaddingOverhead() > RSABlockSize()) return Status::TooLongForBlock;
+    const bool oaep = m_rsaPadding == &AlgInfoRSAOAEPPrivate || m_rsaPadding == &AlgInfoRSAOAEPPublic;
+    if (data.Size() > (oaep ? MaxOAEPPlaintext() : MaxPKCS1Plaintext())) return Status::TooLongForBlock;
     const Key* key = GetRSAKey(keyFile);
     if (!key) return Status::NoKey;
     if (!m_rsaPadding) return Status::EncryptFailed;

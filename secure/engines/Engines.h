@@ -11,8 +11,7 @@ class RSAEncryption final : public EncryptBase {
     Status SealPayload(const char* keyFile, Buffer& data) override { return RSAEncryptBlock(keyFile, data); }
     Status OpenPayload(const char* keyFile, Buffer& data) override { return RSADecryptBlock(keyFile, data); }
     Status SealDigest(const char* keyFile, Buffer& data) override { return RSAEncryptBlock(keyFile, data); }
-    Status OpenDigest(const char* keyFile, Buffer& data) override { return RSADecryptBlock(keyFile, data); }
-    size_t DigestBlockSize() const override { return RSABlockSize(); }
+    Status OpenDigest(const char* keyFile, Buffer& data, Buffer& digest) override;
 };
 
 // AES for the payload, whose key travels with the digest in an RSA block.
@@ -20,8 +19,7 @@ class RSAAESEncryption : public EncryptBase {
     Status SealPayload(const char*, Buffer& data) final { return AESEncryptPayload(data); }
     Status OpenPayload(const char*, Buffer& data) final { return AESDecryptPayload(data); }
     Status SealDigest(const char* keyFile, Buffer& data) final;
-    Status OpenDigest(const char* keyFile, Buffer& data) final;
-    size_t DigestBlockSize() const final { return RSABlockSize(); }
+    Status OpenDigest(const char* keyFile, Buffer& data, Buffer& digest) final;
 };
 
 // AES for both, under a key that the two sides already share.
@@ -33,8 +31,7 @@ private:
     Status SealPayload(const char*, Buffer& data) final { return AESEncryptPayload(data); }
     Status OpenPayload(const char*, Buffer& data) final { return AESDecryptPayload(data); }
     Status SealDigest(const char*, Buffer& data) final { return AESEncryptPayload(data); }
-    Status OpenDigest(const char*, Buffer& data) final { return AESDecryptPayload(data); }
-    size_t DigestBlockSize() const final { return AESDigestBlockSize(); }
+    Status OpenDigest(const char* keyFile, Buffer& data, Buffer& digest) final;
 };
 
 class RSAAES256Encryption final : public RSAAESEncryption {

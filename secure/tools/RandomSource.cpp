@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "crypto/Memory.h"
 #include "platform/windows/SystemState.h"
 #include "secure/tools/Digest.h"
 
@@ -46,8 +47,7 @@ struct DriveSnapshot {
 
 static_assert(sizeof(SystemSnapshot) == 856 && sizeof(DriveSnapshot) == 76);
 
-SystemSnapshot QuerySystem() {
-    SystemSnapshot snapshot{};
+void QuerySystem(SystemSnapshot& snapshot) {
     for (uint64_t& tick : snapshot.ticks)
         tick = GetTickCount64();
     QueryPerformanceCounter(&snapshot.performanceCount);
@@ -63,7 +63,6 @@ SystemSnapshot QuerySystem() {
     snapshot.clipboardOwner = GetClipboardOwner();
     snapshot.process = GetCurrentProcess();
     snapshot.processId = GetCurrentProcessId();
-    return snapshot;
 }
 
 DriveSnapshot QueryDrive(const char* root) {
@@ -91,8 +90,9 @@ void CollectFixedDrives(const SystemSnapshot& system, Digest& digest) {
 
 std::optional<Buffer> CollectSystemState() {
     Digest digest(AlgInfoSHA1);
-    SystemSnapshot system = QuerySystem();
-    digest.Update(RawBytes(system));
+    Wiped<SystemSnapshot> system{};  // every key drawn follows from it
+    QuerySystem(system);
+    digest.Update(RawBytes<SystemSnapshot>(system));
     CollectFixedDrives(system, digest);
     int64_t performanceCount = 0;
     QueryPerformanceCounter(&performanceCount);
@@ -114,6 +114,7 @@ CryptoStatus randgen::Seed() {
 }
 
 std::optional<Buffer> randgen::Generate(size_t length) {
+    if (!IsReady()) return std::nullopt;
     Buffer bytes(length);
     if (CryptoGenerateRandomBytes(m_object.get(), bytes) != CryptoStatus::Ok) return std::nullopt;
     return bytes;

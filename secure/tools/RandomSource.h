@@ -11,6 +11,7 @@ public:
     randgen();
 
     bool IsReady() const { return m_object != nullptr; }
+    // Nothing unless it is ready.
     std::optional<Buffer> Generate(size_t length);
     // Null unless it is ready: an unseeded generator is never handed out.
     crypto::AlgorithmObject* GetAlgorithmObject() const { return m_object.get(); }

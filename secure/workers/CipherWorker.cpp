@@ -6,7 +6,17 @@
 namespace SCE {
 namespace {
 
-template <typename Library, typename Cbc, typename Gcm>
+WorkerPtr MakeCNGEncryptWorker(ByteView key, ByteView iv, ChainingMode mode) {
+    if (mode == ChainingMode::Cbc) return std::make_unique<CNGCBCEncrypt>(key, iv);
+    return mode == ChainingMode::Gcm ? std::make_unique<CNGGCMEncrypt>(key) : nullptr;
+}
+
+WorkerPtr MakeCNGDecryptWorker(ByteView key, ByteView iv, ChainingMode mode) {
+    if (mode == ChainingMode::Cbc) return std::make_unique<CNGCBCDecrypt>(key, iv);
+    return mode == ChainingMode::Gcm ? std::make_unique<CNGGCMDecrypt>(key) : nullptr;
+}
+
+template <typename Library, auto MakeCng>
 Status MakeWorker(const AesChoice& choice, const Key& key, ByteView iv, WorkerPtr& worker) {
     worker.reset();
     switch (choice.provider) {
@@ -15,8 +25,7 @@ Status MakeWorker(const AesChoice& choice, const Key& key, ByteView iv, WorkerPt
             return Status::Ok;
         case Provider::Cng:
             if (key.Length() != kAes256KeySize) return Status::TooShort;
-            if (choice.mode == ChainingMode::Cbc) worker = std::make_unique<Cbc>(key.Bytes(), iv);
-            if (choice.mode == ChainingMode::Gcm) worker = std::make_unique<Gcm>(key.Bytes());
+            worker = MakeCng(key.Bytes(), iv, choice.mode);
             return Status::Ok;
     }
     return Status::UnknownProvider;
@@ -25,11 +34,11 @@ Status MakeWorker(const AesChoice& choice, const Key& key, ByteView iv, WorkerPt
 }  // namespace
 
 Status MakeEncryptWorker(const AesChoice& choice, const Key& key, ByteView iv, WorkerPtr& worker) {
-    return MakeWorker<Encrypt, CNGCBCEncrypt, CNGGCMEncrypt>(choice, key, iv, worker);
+    return MakeWorker<Encrypt, MakeCNGEncryptWorker>(choice, key, iv, worker);
 }
 
 Status MakeDecryptWorker(const AesChoice& choice, const Key& key, ByteView iv, WorkerPtr& worker) {
-    return MakeWorker<Decrypt, CNGCBCDecrypt, CNGGCMDecrypt>(choice, key, iv, worker);
+    return MakeWorker<Decrypt, MakeCNGDecryptWorker>(choice, key, iv, worker);
 }
 
 }  // namespace SCE

@@ -199,6 +199,10 @@ TEST_F(SecureContentTest, EachKindOfDamageHasItsStatus) {
         {Bag(0xCACAFE80, Aes256), keyBlock(32), Status::SplitFailed},
         {Bag(0xCACAFE80, CngCbc), keyBlock(32 + 24), Status::TooShort},
         {Bag(0xCABEEF40), Envelope(0x40, rsa.OaepEncrypt(Bytes(20 + 16 + 15)), kPlain), Status::TooShort},
+        {Bag(0xCACAFE40), {}, Status::DecryptFailed},
+        {Bag(0xCACAFE40, CngCbc), {}, Status::DecryptFailed},
+        {Bag(0xCACAFE60), {}, Status::DecryptFailed},
+        {Bag(0xCABEEF05), {}, Status::DecodeFailed},
         {Bag(0xCACAFE02), Text("not base64!"), Status::EncodeFailed},
     };
     for (auto& c : cases)
@@ -272,6 +276,16 @@ TEST_F(SecureContentTest, EachFailingCngCallHasItsStatus) {
     EXPECT_EQ(Seal(Bag(0xCACAFE40, CngCbc)), Result(Status::CngEncryptThrew));
     faults.Throw("BCryptSetProperty");
     EXPECT_EQ(Seal(Bag(0xCACAFE40, CngCbc)), Result(Status::CngSetUpThrew));
+
+    // The engine hides a decrypting worker's reason, so these are asked directly.
+    faults.Clear();
+    CNGCBCDecrypt refused(kKey32, kIV);
+    EXPECT_FALSE(refused.ProcessBuffer(Bytes(15)));
+    EXPECT_EQ(refused.GetLastError(), Status::CngDecryptSizeFailed);
+    CNGGCMDecrypt interrupted(kKey32);
+    faults.Throw("BCryptDecrypt");
+    EXPECT_FALSE(interrupted.ProcessBuffer(sealed));
+    EXPECT_EQ(interrupted.GetLastError(), Status::CngDecryptThrew);
 
     WorkerPtr worker;
     const Key key = Key::Make(crypto::KeyInfoItem, Buffer(kKey32)).value();
