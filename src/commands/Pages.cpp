@@ -46,8 +46,7 @@ HRESULT OpenPage(const BrowserPage& page) {
 
 void AppendUrlQueryParameter(const char* key, const Util::TString& value, Util::TString& url) {
     if (url.IsEmpty() || value.IsEmpty()) return;
-    const char joint = url.Contains("?", Util::kMatchCase) ? '&' : '?';
-    url += Format("%c%s=%s", joint, key, QueryValueEscaped(value).c_str());
+    url += Format("%c%s=%s", QuerySeparator(url), key, QueryValueEscaped(value).c_str());
 }
 
 Util::TString WithPriorityCode(const Util::TString& url, const CArguments& arguments) {

@@ -13,3 +13,6 @@ std::string JsonControlsEscaped(std::string_view text);
 std::string PercentEncoded(std::string_view text);
 // Percent-encodes only what could add or cut a key of a query: "&", "#", blanks and control characters.
 std::string QueryValueEscaped(std::string_view text);
+
+// What goes before one more key of the address's query.
+char QuerySeparator(std::string_view address);

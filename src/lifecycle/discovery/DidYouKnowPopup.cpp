@@ -6,6 +6,7 @@
 #include "platform/host/Preferences.h"
 #include "src/lifecycle/discovery/DiscoveryURL.h"
 #include "src/module/FormDefinitions.h"
+#include "src/support/Escaping.h"
 #include "src/support/Guarded.h"
 #include "src/support/Log.h"
 

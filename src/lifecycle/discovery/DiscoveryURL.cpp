@@ -5,6 +5,7 @@
 #include "platform/host/Configuration.h"
 #include "platform/host/TempFolder.h"
 #include "src/payments/CreditCardPayment.h"
+#include "src/support/Escaping.h"
 #include "src/support/Format.h"
 
 using Util::TString;
@@ -103,10 +104,6 @@ std::string TrackingTag(const PEXDiscoveryMessage& message) {
 }
 
 }  // namespace
-
-char QuerySeparator(std::string_view address) {
-    return address.find('?') == std::string_view::npos ? '?' : '&';
-}
 
 std::string GetDiscoveryURL(const PEXDiscoveryMessage& message) {
     const bool supplied =

@@ -21,6 +21,3 @@ inline constexpr size_t kMaxDiscoveryURLLength = 2083;
 
 // The page's address with the tag that tells it which message led there, cut to the length above.
 std::string GetDiscoveryURL(const PEXDiscoveryMessage& message);
-
-// What goes before one more key of the address's query.
-char QuerySeparator(std::string_view address);

@@ -6,7 +6,7 @@
 #include "platform/host/ValueStores.h"
 
 // Does not own its store. Without one, every value is absent and every write gives E_FAIL. A value that
-// cannot be read is absent, too.
+// the store fails to give is absent, too.
 class DiscoveryValues {
 public:
     DiscoveryValues() = default;
@@ -17,6 +17,7 @@ public:
 
     bool Has(const char* key) const { return Read(key).has_value(); }
     bool IsTrue(const char* key) const;
+    // Throws _com_error for a stored text that is no number.
     std::optional<int32_t> Number(const char* key) const;
     // Whole days from the stored date to the local time; negative for a date in the future.
     std::optional<int32_t> DaysSince(const char* key) const;

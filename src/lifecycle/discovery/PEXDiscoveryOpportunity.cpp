@@ -56,8 +56,7 @@ Group PEXDiscoveryOpportunity::getCustomerGroup() {
     }
     ZQ_LOG_ERROR(
         "CatchErrorReconcile: m_theAVMcache  GetLastError:%d Error in file pexdiscoveryopporunity in "
-        "function "
-        "getCustomerGroup",
+        "function getCustomerGroup",
         static_cast<int>(GetLastError()));
     return group;
 }

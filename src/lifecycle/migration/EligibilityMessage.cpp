@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/host/Commands.h"
-#include "platform/host/Store.h"
 #include "src/lifecycle/migration/MigrationTrace.h"
 
 using Util::TString;
@@ -46,7 +45,7 @@ SPAMigrationEligibilityStatusUpdateMessage::~SPAMigrationEligibilityStatusUpdate
 void Message::ProcessMsg() {
     ZQ_LOG_INFO("SPA MIGRATION: SPAMIGRATIONELIGIBILITYSTATUSUPDATEMESSAGE::PROCESSMSG: ENTERED");
     CleanUpDotNETSPATask();
-    if (!SystemIsOpen() || SystemIsClosing()) return;
+    if (!m_company.IsStillOpen()) return;
 
     LogMigrationEligibilityStatus();
     SetUserSPAMigrationStatus();

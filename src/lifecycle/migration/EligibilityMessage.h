@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/lifecycle/migration/PauMigration.h"
+#include "src/lifecycle/migration/PauMigrationHandlers.h"
 
 class ZQ_EXPORT SPAMigrationEligibilityStatusUpdateMessage {
 public:
@@ -52,4 +53,5 @@ private:
     Util::TString m_zqms;
     Util::TString m_zorvat;
     std::unique_ptr<PAUMigrationUtilsBase> m_steps;
+    CompanyWatch m_company;
 };

@@ -2,12 +2,16 @@
 
 #include <atomic>
 
+#include "platform/host/Store.h"
 #include "platform/host/SystemEvents.h"
 #include "src/lifecycle/migration/MigrationExports.h"
 #include "src/lifecycle/migration/MigrationTrace.h"
 #include "src/lifecycle/migration/PauMigration.h"
 
 namespace {
+
+// How often a company has opened or closed.
+std::atomic<uint32_t> s_companyChanges = 0;
 
 class PauMigrationOpenFileHandler final : public CNotify<CNotifyOpenSystemFinish>,
                                           public CNotify<CNotifyInitMod> {
@@ -16,6 +20,7 @@ public:
 
     void OnNotify(const CNotifyOpenSystemFinish*) override {
         ZQ_LOG_INFO("SPA MIGRATION: PAUMIGRATIONOPENFILEHANDLER::ONNOTIFY: ENTERED");
+        ++s_companyChanges;
         bool enabled = true;
         TryStep(Wording::kError, kStep, [&] {
             PAUMigrationUtilsBase steps;
@@ -60,6 +65,7 @@ public:
             PAUMigrationUtilsBase steps;
             if (steps.IsSPAMigrationEnabled()) steps.CancelSPAUpgradeProcess();
         });
+        ++s_companyChanges;  // Only now: the engine may still answer while it is being cancelled.
         if (!done) ZQ_LOG_INFO("SPA MIGRATION: PAUMIGRATIONCLOSEFILEHANDLER::ONNOTIFY: RETURNED");
     }
 };
@@ -71,4 +77,10 @@ PauMigrationOpenFileHandler s_openHandler;
 
 HWND GetMigrationMainWindow() {
     return s_openHandler.MainWindow();
+}
+
+CompanyWatch::CompanyWatch() : m_changesSeen(s_companyChanges) {}
+
+bool CompanyWatch::IsStillOpen() const {
+    return SystemIsOpen() && !SystemIsClosing() && m_changesSeen == s_companyChanges;
 }

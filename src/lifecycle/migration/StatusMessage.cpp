@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/host/Store.h"
 #include "src/lifecycle/migration/MigrationTrace.h"
 #include "src/module/Notifications.h"
 
@@ -31,7 +30,7 @@ void Message::ProcessMsg() {
     constexpr const char* kStep = "SPAMigrationStatusUpdateMessage::ProcessMsg";
     CleanUpDotNETSPATask();
     ZQ_LOG_INFO("SPA MIGRATION: SPAMIGRATIONSTATUSUPDATEMESSAGE::PROCESSMSG: ENTERED");
-    if (!SystemIsOpen() || SystemIsClosing()) return;
+    if (!m_company.IsStillOpen()) return;
 
     LogMigrationStatus();
     SetUserSPAMigrationStatus();

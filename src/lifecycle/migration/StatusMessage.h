@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "src/lifecycle/migration/PauMigration.h"
+#include "src/lifecycle/migration/PauMigrationHandlers.h"
 
 class ZQ_EXPORT SPAMigrationStatusUpdateMessage {
 public:
@@ -46,4 +47,5 @@ private:
     Util::TString m_orderId;
     Util::TString m_merchantAccountNumber;
     std::unique_ptr<PAUMigrationUtilsBase> m_steps;
+    CompanyWatch m_company;
 };

@@ -5,6 +5,8 @@
 #include "platform/host/Configuration.h"
 #include "platform/host/Links.h"
 #include "platform/host/Preferences.h"
+#include "src/support/Escaping.h"
+#include "src/support/Format.h"
 
 bool XSellForeignPayments::CanXSellForeignPayments() {
     const PrefsTag* preferences = PrefGetPrefHandle();
@@ -13,10 +15,8 @@ bool XSellForeignPayments::CanXSellForeignPayments() {
 }
 
 Util::TString XSellForeignPayments::GetURL(const char* src) {
-    Util::TString url = Ulmo::UlmoAccess::GetURLAddress("Quorrel.ForeignPaymentsURL");
-    if (!src) return url;
-    url += url.Contains("?", Util::kIgnoreCase) ? "&src=" : "?src=";
-    return url + src;
+    const Util::TString url = Ulmo::UlmoAccess::GetURLAddress("Quorrel.ForeignPaymentsURL");
+    return src ? url + Format("%csrc=%s", QuerySeparator(url), src) : url;
 }
 
 bool XSellForeignPayments::UpdateLinkInfo(LinkMsgTag* link, Util::TString text, const char* src) {

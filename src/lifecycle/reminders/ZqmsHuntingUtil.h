@@ -27,7 +27,7 @@ public:
     static HRESULT GetOnlinePaymentsDataForOlmetfeature(int32_t* count, BalType* amount, bool* interim);
 
     static HRESULT GetOnlinePaymentsDataGivenMessage(IMessage* message, Util::TString& date);
-    // Content with a body that ends after the count.
+    // Unlike the other two, this accepts a body that ends after the count.
     static HRESULT GetOnlinePaymentsDataGivenMessage(IMessage* message, int32_t* count);
     static HRESULT GetOnlinePaymentsDataGivenMessage(IMessage* message, int32_t* count, BalType* amount,
                                                      Util::TString& date);

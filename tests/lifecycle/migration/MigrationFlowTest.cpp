@@ -140,6 +140,28 @@ TEST_F(MigrationThreadTest, AnAnswerThatArrivesWhileOrAfterClosingIsDropped) {
     EXPECT_EQ(engine.cleanUps, 3);
 }
 
+TEST_F(MigrationThreadTest, AQueuedAnswerNeverReachesTheNextCompany) {
+    for (const bool isSecondAnswer : {false, true}) {
+        engine.killSwitchOn = false;
+        company.Open();
+        engine.Wait();
+        if (isSecondAnswer) {
+            ASSERT_TRUE(queue.DispatchOne());
+            engine.Wait();
+        }
+        company.Close();
+
+        company.authId = "Next";
+        preferences.migrationStatus = "";
+        engine.killSwitchOn = true;  // So the next company gets no answers of its own.
+        ASSERT_EQ(queue.Pending(), 1u);
+        RunMigration();
+        EXPECT_EQ(preferences.migrationStatus, "") << isSecondAnswer;
+        EXPECT_EQ(company.authId, "Next") << isSecondAnswer;
+        company.Close();
+    }
+}
+
 TEST_F(MigrationThreadTest, ClosingMayRaceWithEitherAnswer) {
     for (int round = 0; round < 100; ++round) {
         company.Open();
