@@ -1,6 +1,7 @@
 // HostEntryForms: the forms on which transactions are entered, and the ways of opening one.
 #pragma once
 
+#include "platform/host/Enumerations.h"
 #include "platform/host/Forms.h"
 
 class CAccnt;
@@ -135,7 +136,7 @@ public:
     int32_t GetFirstSelectedTxn() const { return m_selected; }
 
 private:
-    int32_t m_customer;
+    RecNum m_customer;
     int32_t m_selected = 0;
 };
 

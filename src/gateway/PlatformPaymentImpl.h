@@ -33,7 +33,7 @@ public:
 
     // From the gateway's numeric codes, and from the status and error texts of the REST void.
     static EPEXPaymentErrors Platform2PaymentError(int gatewayCode);
-    static EPEXPaymentErrors Platform2PaymentErrorV2(std::string status);
+    static EPEXPaymentErrors Platform2PaymentErrorV2(const std::string& status);
 
     // When the open page began to submit, in seconds since 1970; 0 while it has not.
     int64_t GetSubmitTime() const { return m_submitTime; }

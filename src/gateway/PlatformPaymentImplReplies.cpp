@@ -50,7 +50,7 @@ Enums::EPEXPaymentErrors PlatformPaymentImpl::Platform2PaymentError(int gatewayC
     return Enums::kUnknownResult;
 }
 
-Enums::EPEXPaymentErrors PlatformPaymentImpl::Platform2PaymentErrorV2(std::string status) {
+Enums::EPEXPaymentErrors PlatformPaymentImpl::Platform2PaymentErrorV2(const std::string& status) {
     if (status == "ISSUED" || status == "VOIDED") return Enums::kApproved;
     return status == "UNAUTHORIZED" ? Enums::kUnauthorized : Enums::kVoidFailed;
 }

@@ -240,7 +240,7 @@ public:
 
     // ---- Browsers and sign-in (src/services).
 
-    static bool CanLaunchCEF(std::string killSwitch);
+    static bool CanLaunchCEF(const std::string& killSwitch);
     static void SetBrowserInstance(const Util::TString& id);
     static bool AuthenticateUsingPaymentsOAuth();
     // The windows are only remembered, not owned.

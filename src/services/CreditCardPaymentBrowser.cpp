@@ -58,7 +58,7 @@ bool PageBridgeKnowsBrowsers() {
 
 }  // namespace
 
-bool CreditCardPayment::CanLaunchCEF(std::string killSwitch) {
+bool CreditCardPayment::CanLaunchCEF(const std::string& killSwitch) {
     try {
         return KillSwitchHelper::getInstance().IsFeatureEnabled("PaymentsCEFConfig", killSwitch) &&
                PageBridgeKnowsBrowsers();

@@ -33,7 +33,7 @@ const FormResource* FindResource(const FormWinRequest& request) {
 }  // namespace
 
 int16_t KeyCodeOf(char character) {
-    return character == '\n' ? KeyEvenInfoTag::kEnter : static_cast<unsigned char>(character);
+    return character == '\n' ? KeyEvenInfoTag::kEnter : int16_t{static_cast<unsigned char>(character)};
 }
 
 Dialog::Dialog(const FormWinRequest& request, const FormResource& resource)

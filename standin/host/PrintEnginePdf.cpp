@@ -36,14 +36,14 @@ public:
 private:
     void Set(const PrintedPage::Field& field) {
         m_place = field.place;
-        m_y -= m_place.spaceAbove;
+        m_y -= static_cast<float>(m_place.spaceAbove);
         SelectFont();
         if (!field.caption.empty()) SetBeside(field.caption);
         if (m_place.sharesLine) return SetBeside(field.text);
 
         for (std::string_view rest = field.text; !rest.empty();) {
             Show(TakeLine(rest, m_columnWidth - m_indent), m_place.align);
-            m_y -= m_place.fontSize * kLineSpacing;
+            m_y -= static_cast<float>(m_place.fontSize) * kLineSpacing;
             if (m_y < kMargin) {
                 StartSheet();
                 SelectFont();
@@ -80,7 +80,7 @@ private:
         const float shift = align == PrintAlign::kLeft ? 0 : align == PrintAlign::kCenter ? spare / 2 : spare;
         HPDF_Page_BeginText(m_sheet);
         HPDF_Page_TextOut(m_sheet, (m_paperWidth - m_columnWidth) / 2 + m_indent + shift,
-                          m_y - m_place.fontSize, line.c_str());
+                          m_y - static_cast<float>(m_place.fontSize), line.c_str());
         HPDF_Page_EndText(m_sheet);
     }
 

@@ -38,7 +38,7 @@ Util::Status DBTaskQueueManagement::AddMachineSpecificTask(TASK_TYPE type, const
     return Add({type, data, id, linked, start, priority, expiry, true});
 }
 
-bool DBTaskQueueManagement::GetTQMapData(std::vector<Util::TString> keys,
+bool DBTaskQueueManagement::GetTQMapData(const std::vector<Util::TString>& keys,
                                          std::map<Util::TString, Util::TString>& values) {
     if (Fails("DBTaskQueueManagement::GetTQMapData")) return false;
     const auto& settings = The<TaskQueue>().settings;

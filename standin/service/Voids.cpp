@@ -17,10 +17,10 @@ int32_t VoidPayment(std::string body, std::string headers, std::string transacti
         return 1;
     }
     PaymentService& service = The<PaymentService>();
-    service.restCalls.push_back({std::move(body), std::move(headers), transactionId});
+    service.restCalls.push_back({std::move(body), std::move(headers), std::move(transactionId)});
     if (service.cannedVoidAnswer)
         *result = *service.cannedVoidAnswer;
-    else if (const auto id = service.Void(transactionId))
+    else if (const auto id = service.Void(service.restCalls.back().transactionId))
         *result = Printf(R"({"id": "%s", "status": "ISSUED"})", id->c_str());
     else
         *error = "NOT_VOIDABLE";

@@ -44,7 +44,7 @@ bool IsRebillOperationWanted(CUSTOMER_ITEM_OPERATION operation, const SendFlags&
         keys.insert(keys.end(), {pair.create, pair.update});
 
     std::map<TString, TString> flags;
-    if (DBTaskQueueManagement::GetTQMapData(std::move(keys), flags) && flags.empty()) return true;
+    if (DBTaskQueueManagement::GetTQMapData(keys, flags) && flags.empty()) return true;
     if (flags[kMerchant] == "false") return false;
     // The service's first version has no flags of its own for each kind of record.
     if (flags[kVersion2] == "false") return true;

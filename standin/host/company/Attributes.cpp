@@ -132,7 +132,7 @@ void Attributes::Replace(Entry entry) {
 void Attributes::Put(const std::string& name, Value value, const GUID& set) {
     constexpr AttributeDataTypeTag kTypeOfAlternative[] = {kIntegerAttribute, kAmountAttribute,
                                                            kDateAttribute, kTextAttribute};
-    Replace({name, set, kTypeOfAlternative[value.index()], value});
+    Replace({name, set, kTypeOfAlternative[value.index()], std::move(value)});
 }
 
 void Attributes::PutCardNumber(const std::string& name, const Util::TString& number) {
