@@ -48,7 +48,8 @@ struct DBTaskQueueManagement {
                                                uint16_t priority, const char* expiry);
 
     // The queue's settings of those keys that have one.
-    static bool GetTQMapData(const std::vector<Util::TString>& keys, std::map<Util::TString, Util::TString>& values);
+    static bool GetTQMapData(const std::vector<Util::TString>& keys,
+                             std::map<Util::TString, Util::TString>& values);
 };
 
 }  // namespace DBTaskQueue

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "src/support/Numbers.h"
+#include "platform/shared/Numbers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "src/commands/ScannedCheckForms.h"
 
 #include "platform/host/Edition.h"
+#include "platform/shared/Numbers.h"
 #include "src/commands/CheckScanningBridge.h"
 #include "src/commands/FormArguments.h"
 #include "src/module/Module.h"
 #include "src/support/Format.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 #include "src/support/UserMessages.h"
 
 namespace {

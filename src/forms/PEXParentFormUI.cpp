@@ -2,11 +2,11 @@
 #include "src/forms/PEXParentFormUI.h"
 
 #include "platform/host/Messages.h"
+#include "platform/shared/Numbers.h"
 #include "src/forms/FormObjects.h"
 #include "src/module/FormDefinitions.h"
 #include "src/module/Module.h"
 #include "src/support/Format.h"
-#include "src/support/Numbers.h"
 #include "src/support/Transactions.h"
 
 using Hook = CPEXParentFormUI;

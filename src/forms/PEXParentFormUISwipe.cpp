@@ -1,10 +1,10 @@
 // The card hook's side of a swipe and of a chip read.
 #include <chrono>
 
+#include "platform/shared/Numbers.h"
 #include "src/forms/PEXParentFormUI.h"
 #include "src/forms/swipe/CreditCardReaderForm.h"
 #include "src/support/Guarded.h"
-#include "src/support/Numbers.h"
 #include "src/support/Transactions.h"
 #include "src/support/UsageTracking.h"
 #include "src/support/UserMessages.h"

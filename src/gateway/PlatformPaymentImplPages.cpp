@@ -6,6 +6,7 @@
 #include "platform/host/Messages.h"
 #include "platform/host/Preferences.h"
 #include "platform/host/Resources.h"
+#include "platform/shared/Numbers.h"
 #include "platform/windows/WinInet.h"
 #include "src/gateway/Level3.h"
 #include "src/gateway/PageEvents.h"
@@ -17,7 +18,6 @@
 #include "src/support/Escaping.h"
 #include "src/support/Format.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 #include "src/support/PexUtils.h"
 #include "src/support/UsageTracking.h"
 

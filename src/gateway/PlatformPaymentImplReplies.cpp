@@ -1,9 +1,9 @@
 // From the gateway transaction object back into the card record, the payment and the customer.
 #include "platform/host/Preferences.h"
+#include "platform/shared/Numbers.h"
 #include "src/gateway/PlatformPaymentImpl.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/payments/Results.h"
-#include "src/support/Numbers.h"
 #include "src/support/PexUtils.h"
 #include "src/support/WriteLock.h"
 

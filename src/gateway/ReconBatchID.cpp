@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/host/CardRecord.h"
+#include "platform/shared/Numbers.h"
 #include "platform/windows/Time.h"
-#include "src/support/Numbers.h"
 
 const int CPEXReconBatchID::kBatchCutoffHourPacificTime = 15;
 const int CPEXReconBatchID::kZQMSBatchIDDateIndex = 1;

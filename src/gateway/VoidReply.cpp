@@ -1,7 +1,7 @@
 #include "src/gateway/VoidReply.h"
 
 #include "platform/host/XmlDocument.h"
-#include "src/support/Numbers.h"
+#include "platform/shared/Numbers.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/shared/Numbers.h"
 #include "platform/shared/WideText.h"
 #include "src/support/Format.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 
 using Util::TString;
 

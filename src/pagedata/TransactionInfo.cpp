@@ -1,9 +1,9 @@
 #include "src/pagedata/TransactionInfo.h"
 
 #include "platform/host/Resources.h"
+#include "platform/shared/Numbers.h"
 #include "src/pagedata/PageText.h"
 #include "src/support/Format.h"
-#include "src/support/Numbers.h"
 #include "src/support/Transactions.h"
 
 using Util::TString;

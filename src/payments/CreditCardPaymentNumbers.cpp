@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "src/support/Numbers.h"
+#include "platform/shared/Numbers.h"
 #include "src/support/Transactions.h"
 
 const int CreditCardPayment::MASTERCARDCCNUM_RANGE_LENGTH = 4;

@@ -3,9 +3,9 @@
 #include <span>
 
 #include "platform/host/Names.h"
+#include "platform/shared/Numbers.h"
 #include "src/payments/PaymentAttributes.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 
 using Types = ReceivePaymentTypes;
 

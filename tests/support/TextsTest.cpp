@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/shared/Numbers.h"
 #include "src/support/Escaping.h"
-#include "src/support/Numbers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/EntryForms.h"
-#include "src/support/Numbers.h"
+#include "platform/shared/Numbers.h"
 
 // The host imports these.
 const char CCreditCardReader::kTRACK1_START_SENTINEL;

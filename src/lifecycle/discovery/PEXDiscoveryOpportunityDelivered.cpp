@@ -1,9 +1,9 @@
 // The delivered messages that replace the built-in hints and questions.
+#include "platform/shared/Numbers.h"
 #include "src/lifecycle/DeliveredMessages.h"
 #include "src/lifecycle/discovery/DiscoveryURL.h"
 #include "src/lifecycle/discovery/PEXDiscoveryOpportunity.h"
 #include "src/support/Format.h"
-#include "src/support/Numbers.h"
 
 using Experiment = PEXDiscoveryExperimentalGroup;
 using Kind = PEXDiscoveryMessage::Kind;

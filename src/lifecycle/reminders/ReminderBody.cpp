@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/shared/Numbers.h"
 #include "src/lifecycle/DeliveredMessages.h"
-#include "src/support/Numbers.h"
 
 namespace {
 

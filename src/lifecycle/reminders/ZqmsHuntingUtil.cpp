@@ -4,11 +4,11 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/shared/Numbers.h"
 #include "src/gateway/ReconProperties.h"
 #include "src/lifecycle/DeliveredMessages.h"
 #include "src/lifecycle/reminders/ReminderBody.h"
 #include "src/support/Format.h"
-#include "src/support/Numbers.h"
 
 using Feature = ZqmsHuntableFeature;
 using Util::TString;

@@ -6,6 +6,7 @@
 #include "platform/host/Configuration.h"
 #include "platform/host/Permissions.h"
 #include "platform/host/Preferences.h"
+#include "platform/shared/Numbers.h"
 #include "src/pagedata/Lists.h"
 #include "src/pagedata/PageText.h"
 #include "src/pagedata/json/JsonReply.h"
@@ -13,7 +14,6 @@
 #include "src/support/Format.h"
 #include "src/support/Json.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 #include "src/support/PexUtils.h"
 #include "src/support/WriteLock.h"
 

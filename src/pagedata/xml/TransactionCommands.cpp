@@ -1,6 +1,7 @@
 #include "src/pagedata/xml/TransactionCommands.h"
 
 #include "platform/host/HostBridge.h"
+#include "platform/shared/Numbers.h"
 #include "src/pagedata/Lists.h"
 #include "src/pagedata/PageText.h"
 #include "src/pagedata/TransactionInfo.h"
@@ -8,7 +9,6 @@
 #include "src/support/Format.h"
 #include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 #include "src/support/Transactions.h"
 
 using Util::TString;

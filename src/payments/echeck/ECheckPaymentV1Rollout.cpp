@@ -3,10 +3,10 @@
 
 #include "platform/host/Configuration.h"
 #include "platform/host/Query.h"
+#include "platform/shared/Numbers.h"
 #include "src/payments/echeck/ECheckPaymentV1.h"
 #include "src/support/Format.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 
 using Util::TString;
 

@@ -2,10 +2,10 @@
 
 #include "platform/host/Commands.h"
 #include "platform/host/Configuration.h"
+#include "platform/shared/Numbers.h"
 #include "src/services/PageAccess.h"
 #include "src/support/Json.h"
 #include "src/support/Log.h"
-#include "src/support/Numbers.h"
 
 using Util::TString;
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "src/support/Numbers.h"
+#include "platform/shared/Numbers.h"
 #include "src/support/registry/ProductFlavors.h"
 
 namespace {
@@ -125,7 +125,8 @@ RegStatus CZQFlavorNode::AttachFlavor(RegBranch branch, int32_t version, const c
         Place place;
         if (const RegStatus status = LocateVersion(branch, version, place); status != RegStatus::Ok)
             return status;
-        if (IsEmpty(flavor) || (request.created != nullptr && !IsListedFlavor(flavor))) return RegStatus::BadFlavor;
+        if (IsEmpty(flavor) || (request.created != nullptr && !IsListedFlavor(flavor)))
+            return RegStatus::BadFlavor;
         place.flavor = flavor;
         place.path.append("\\").append(flavor);
         return Attach(std::move(place), request);
