@@ -59,7 +59,6 @@ protected:
 // An attribute of type kCardNumberAttribute. The inherited members give the plain number.
 class CCreditCardNumberAttributeEx : public CStringAttributeEx {
 public:
-    const char* GetMaskedValue() const { return GetMaskedZQStringValue().c_str(); }
     virtual const Util::TString& GetMaskedZQStringValue() const = 0;
 
 protected:

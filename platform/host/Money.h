@@ -33,7 +33,9 @@ public:
     BalType& operator+=(const BalType& other) { return *this = *this + other; }
 
     bool operator==(const BalType& other) const { return m_millionths == other.m_millionths; }
-    std::strong_ordering operator<=>(const BalType& other) const { return m_millionths <=> other.m_millionths; }
+    std::strong_ordering operator<=>(const BalType& other) const {
+        return m_millionths <=> other.m_millionths;
+    }
 
 private:
     constexpr BalType(int64_t millionths, bool hasValue) : m_hasValue(hasValue), m_millionths(millionths) {}
@@ -48,9 +50,9 @@ BalType Double2Bal(double value);
 BalType BalScale(const BalType& amount, const BalType& numerator, const BalType& denominator);
 
 // Flags of Money2Str. Without any, an amount reads "-1234.50".
-inline constexpr uint32_t kMoneyGrouped = 0x8;         // "1,234.50"
+inline constexpr uint32_t kMoneyGrouped = 0x8;           // "1,234.50"
 inline constexpr uint32_t kMoneyZeroForNoValue = 0x400;  // "0.00" where there would be ""
-inline constexpr uint32_t kMoneyWithSymbol = 0x2000;   // "$1234.50"
+inline constexpr uint32_t kMoneyWithSymbol = 0x2000;     // "$1234.50"
 
 inline constexpr size_t kMoneyTextSize = 30;  // Holds any amount under any flags.
 

@@ -17,7 +17,8 @@ protected:
 class Tracking_FunctionsInterface {
 public:
     static constexpr const char* kName = "Tracking_FunctionsInterface";
-    static constexpr const char16_t* kFactoryKey = u"Tracking_Functions::CTOR()::80be2cd9-2de3-42ad-ac54-cc6b9970df17";
+    static constexpr const char16_t* kFactoryKey =
+        u"Tracking_Functions::CTOR()::80be2cd9-2de3-42ad-ac54-cc6b9970df17";
     static constexpr const char16_t* kLibrary = u"HostUsage.dll";
 
     // Null when the host tracks nothing.

@@ -8,7 +8,8 @@ bool AssertWithMessage(Util::Ops::AssertFunctor&& functor, bool condition, const
     return condition;
 }
 
-bool AssertPointerWithMessage(Util::Ops::AssertFunctor&& functor, const void* pointer, const char* format, ...) {
+bool AssertPointerWithMessage(Util::Ops::AssertFunctor&& functor, const void* pointer, const char* format,
+                              ...) {
     va_list arguments;
     va_start(arguments, format);
     functor.ProcessAssertMessage(pointer == nullptr, format, arguments);

@@ -16,7 +16,8 @@ public:
     // A virtual member is looked up at each call, so an override is the one called.
     template <class Object, class Member>
     requires std::is_member_function_pointer_v<Member> CBFunctor(Object* object, Member member)
-        : m_object(const_cast<std::remove_const_t<Object>*>(object)), m_translator(&CallMember<Object, Member>) {
+        : m_object(const_cast<std::remove_const_t<Object>*>(object)),
+          m_translator(&CallMember<Object, Member>) {
         Store(member);
     }
 
@@ -24,7 +25,9 @@ public:
 
     explicit operator bool() const { return m_translator != nullptr; }
     Result operator()(Arguments... arguments) const { return m_translator(*this, arguments...); }
-    bool operator==(const CBFunctor& other) const { return m_code == other.m_code && m_object == other.m_object; }
+    bool operator==(const CBFunctor& other) const {
+        return m_code == other.m_code && m_object == other.m_object;
+    }
 
 private:
     template <class Code>

@@ -48,15 +48,20 @@ struct Header {
 };
 static_assert(offsetof(Header, size) == 8 && offsetof(Header, guard) == 24 && sizeof(Header) == 32);
 
-Header& HeaderOf(char* text) { return *(reinterpret_cast<Header*>(text) - 1); }
+Header& HeaderOf(char* text) {
+    return *(reinterpret_cast<Header*>(text) - 1);
+}
 
 // New strings are tight; only growth takes steps.
-size_t TightBlockSize(size_t size) { return (std::max<size_t>(size, 1) + kOverhead + 1) & ~size_t{1}; }
+size_t TightBlockSize(size_t size) {
+    return (std::max<size_t>(size, 1) + kOverhead + 1) & ~size_t{1};
+}
 
 size_t GrownBlockSize(size_t size) {
     constexpr size_t kSmallest = 32;
     constexpr size_t kPage = 4096;
-    return kOverhead + (size <= kPage ? std::max(kSmallest, std::bit_ceil(size)) : size / kPage * kPage + kPage);
+    return kOverhead +
+           (size <= kPage ? std::max(kSmallest, std::bit_ceil(size)) : size / kPage * kPage + kPage);
 }
 
 Header& NewBlock(size_t blockSize, std::string_view text = {}) {
@@ -68,10 +73,13 @@ Header& NewBlock(size_t blockSize, std::string_view text = {}) {
 }
 
 bool PointsInto(const TString& string, const char* pointer) {
-    return std::greater_equal()(pointer, string.c_str()) && std::less_equal()(pointer, string.c_str() + string.GetLength());
+    return std::greater_equal()(pointer, string.c_str()) &&
+           std::less_equal()(pointer, string.c_str() + string.GetLength());
 }
 
-bool IsSpace(char character) { return std::isspace(static_cast<unsigned char>(character)) != 0; }
+bool IsSpace(char character) {
+    return std::isspace(static_cast<unsigned char>(character)) != 0;
+}
 
 }  // namespace
 
@@ -104,9 +112,13 @@ TString TString::TStringFromChar(char character) {
     return string;
 }
 
-TString TString::TStringFromWide(const WCHAR* text) { return Narrow(text); }
+TString TString::TStringFromWide(const WCHAR* text) {
+    return Narrow(text);
+}
 
-size_t TString::GetLength() const { return m_text ? HeaderOf(m_text).size - 1 : 0; }
+size_t TString::GetLength() const {
+    return m_text ? HeaderOf(m_text).size - 1 : 0;
+}
 
 void TString::TStringRelease() {
     if (!m_text) return;
@@ -228,9 +240,10 @@ void TString::TStringReserve(bool discardContents, size_t size) {
         m_text = grown->Text();
         return;
     }
-    Header& copy = discardContents || header.IsStatic()
-                       ? NewBlock(TightBlockSize(size))
-                       : NewBlock(std::max(GrownBlockSize(std::max(size, header.size)), header.blockSize), view());
+    Header& copy =
+        discardContents || header.IsStatic()
+            ? NewBlock(TightBlockSize(size))
+            : NewBlock(std::max(GrownBlockSize(std::max(size, header.size)), header.blockSize), view());
     TStringRelease();
     m_text = copy.Text();
 }
@@ -302,6 +315,8 @@ int64_t TString::SplitTString(const char* delimiters, std::vector<TString>& toke
     return static_cast<int64_t>(tokens.size());
 }
 
-std::ostream& operator<<(std::ostream& stream, const TString& text) { return stream << text.view(); }
+std::ostream& operator<<(std::ostream& stream, const TString& text) {
+    return stream << text.view();
+}
 
 }  // namespace Util

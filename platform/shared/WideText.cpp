@@ -10,7 +10,8 @@ std::u16string Widen(std::string_view text, UINT codePage) {
 
 std::string Narrow(std::u16string_view text, UINT codePage) {
     const auto convert = [&](char* out, int capacity) {
-        return WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), out, capacity, nullptr, nullptr);
+        return WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), out, capacity,
+                                   nullptr, nullptr);
     };
     const int needed = convert(nullptr, 0);
     std::string narrow(needed, '\0');

@@ -34,7 +34,9 @@ constexpr std::optional<GUID> ParseGuid(std::string_view text) {
 }
 
 // A GUID constant; a malformed text does not compile.
-consteval GUID MakeGuid(std::string_view text) { return ParseGuid(text).value(); }
+consteval GUID MakeGuid(std::string_view text) {
+    return ParseGuid(text).value();
+}
 
 HRESULT CoCreateGuid(GUID* guid);
 // Writes the braced, upper-case form. Returns the characters written with the NUL, 0 on failure.

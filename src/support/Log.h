@@ -4,9 +4,9 @@
 #include "platform/host/Ops.h"
 #include "platform/shared/Assertions.h"
 
-#define ZQ_LOG(level, event, ...)                                                                         \
-    ::Util::Ops::MessageFunctor(::Util::GetOps(), ::Util::LogLevel::level, ::Util::LogEvent::event, ZQ_HERE)( \
-        __VA_ARGS__)
+#define ZQ_LOG(level, event, ...)                                                                   \
+    ::Util::Ops::MessageFunctor(::Util::GetOps(), ::Util::LogLevel::level, ::Util::LogEvent::event, \
+                                ZQ_HERE)(__VA_ARGS__)
 
 #define ZQ_LOG_INFO(...) ZQ_LOG(kInfo, kProgress, __VA_ARGS__)
 #define ZQ_LOG_TRACE(...) ZQ_LOG(kTrace, kDiagnostic, __VA_ARGS__)
@@ -19,6 +19,6 @@
 #define ZQ_VERIFY(condition) ZQ_VERIFY_AS(condition, #condition)
 // For a report whose wording the host's support staff search for.
 #define ZQ_VERIFY_AS(condition, text) ::Util::GetOps().Verify(static_cast<bool>(condition), text, ZQ_HERE)
-#define ZQ_ASSERT_MESSAGE(condition, ...)                                                        \
+#define ZQ_ASSERT_MESSAGE(condition, ...)                                                                \
     ::AssertWithMessage(::Util::Ops::AssertFunctor(::Util::GetOps(), ::Util::LogLevel::kError, ZQ_HERE), \
                         static_cast<bool>(condition), __VA_ARGS__)

@@ -16,7 +16,6 @@ public:
 
     explicit operator bool() const { return SUCCEEDED(m_result); }
     HRESULT Result() const { return m_result; }
-    const LockReturnInfoType& Info() const { return m_info; }
 
 private:
     Record& m_record;
