@@ -1,5 +1,7 @@
 #include "src/pagedata/DataCommand.h"
 
+#include <new>
+
 #include "src/module/Module.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/support/Format.h"
@@ -32,16 +34,21 @@ PageChannel::PageChannel(const Setup& setup, const CArguments& arguments)
 HRESULT PageChannel::Open(const Setup& setup, const CArguments& arguments,
                           const std::function<HRESULT(const PageChannel&)>& work) {
     const char* failure = kNoBridge;
+    const auto report = [&](HRESULT result) {
+        if (setup.asserts)
+            ZQ_ASSERT_MESSAGE(false, "%s = 0x%X", setup.failure, result);
+        else
+            ZQ_LOG_ERROR("%s = 0x%X", failure, result);
+        return result;
+    };
     try {
         const PageChannel channel(setup, arguments);
         failure = setup.failure;
         return work(channel);
     } catch (const _com_error& error) {
-        if (setup.asserts)
-            ZQ_ASSERT_MESSAGE(false, "%s = 0x%X", setup.failure, error.Error());
-        else
-            ZQ_LOG_ERROR("%s = 0x%X", failure, error.Error());
-        return error.Error();
+        return report(error.Error());
+    } catch (const std::bad_alloc&) {
+        return report(E_OUTOFMEMORY);
     }
 }
 

@@ -137,6 +137,7 @@ TEST_P(DeliveryTest, NoFailureOfTheHostEscapes) {
     faults.Clear();
     faults.Throw(tool, [] { throw std::bad_alloc(); });
     EXPECT_EQ(Run(), E_OUTOFMEMORY);
+    EXPECT_TRUE(Reported("= 0x8007000E"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DeliveryTest, testing::ValuesIn(kCommands),

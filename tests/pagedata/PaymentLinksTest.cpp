@@ -59,6 +59,16 @@ TEST_F(PaymentLinksTest, ARefusedCustomerLeavesNothingBehind) {
     EXPECT_EQ(company.locks.Held(), 0u);
 }
 
+TEST_F(PaymentLinksTest, OnlyARequestRefusedAtOnceLacksTheExitTrace) {
+    const char* const kExit = "PLINK::Exiting PaymentLinksNative::CreateCustomerJson";
+    Take(CreateCustomer("{name"));
+    EXPECT_FALSE(journal.Has(Journal::kLog, kExit));
+
+    faults.Throw("ListPermissionAvailable");
+    EXPECT_EQ(Take(CreateCustomer("{}")), ErrorReply("ERROR_UNKNOWN_EXCEPTION"));
+    EXPECT_TRUE(journal.Has(Journal::kLog, kExit));
+}
+
 TEST_F(PaymentLinksTest, AnIdThatNamesNoCustomerIsLeftOut) {
     company.customers.Add({.name = "Two", .timeStamp = 22});
     company.customers.Add({.name = "Three", .timeStamp = 33});

@@ -183,15 +183,18 @@ std::optional<int64_t> TakeField(std::string_view& text, size_t width, std::stri
 
 HRESULT CreateCustomerJson(TString& reply, const TString& json) {
     Trace("Entering", __func__);
-    bool admitted = false;
+    bool refused = false;
     const HRESULT result = WriteReply(reply, [&](JsonObject& object) {
-        if (!MayAddCustomers()) return SetErrorResponse(object, "ERROR_CUSTOMER_CREATE_PERMISSION");
+        const auto refuse = [&](const char* code) {
+            refused = true;
+            return SetErrorResponse(object, code);
+        };
+        if (!MayAddCustomers()) return refuse("ERROR_CUSTOMER_CREATE_PERMISSION");
         JsonTree input;
-        if (FAILED(ParseJsonText(input, json))) return SetErrorResponse(object, "ERROR_INVALID_INPUT");
-        admitted = true;
+        if (FAILED(ParseJsonText(input, json))) return refuse("ERROR_INVALID_INPUT");
         return CreateFromInput(input, object);
     });
-    if (admitted) Trace("Exiting", __func__);
+    if (!refused) Trace("Exiting", __func__);
     return result;
 }
 
