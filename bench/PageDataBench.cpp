@@ -7,8 +7,10 @@
 
 #include <cstring>
 
+#include "WarmHeap.h"
 #include "platform/windows/LocalMemory.h"
 #include "src/module/Module.h"
+#include "src/pagedata/CannedRows.h"
 #include "src/pagedata/json/PageExports.h"
 #include "src/payments/PaymentFactory.h"
 #include "standin/Journal.h"
@@ -134,6 +136,14 @@ size_t BareItemLoop() {
                            [](const CItem& item) { return item.GetName(); });
 }
 
+// What the host alone spends on the rows that a page of e-invoices must read.
+size_t BareEInvoiceQuery() {
+    ReadCannedRows("GetEinvoicedTransactionsForRecon",
+                   {{"paramEInvoiceStartDate", kStart}, {"paramEInvoiceEndDate", kEnd}},
+                   [](ColumnReader&) { return true; });
+    return 0;
+}
+
 void Measure(benchmark::State& state, const Request& request) {
     UseCompanyOf(static_cast<int>(state.range(0)));
     The<standin::PageBridge>().keepsDeliveries = false;
@@ -161,6 +171,7 @@ const std::pair<const char*, Request> kRequests[] = {
     {"json/EInvoices", [] { return SizeOf(GetEInvoicedTransactionsForRecon(kStart, kEnd, -1, -1, "")); }},
     {"json/FiftyEInvoices",
      [] { return SizeOf(GetEInvoicedTransactionsForRecon(kStart, kEnd, -1, 50, "")); }},
+    {"json/BareEInvoiceQuery", BareEInvoiceQuery},
     {"xml/CustomerNames", Command("get_customer_names")},
     {"xml/Customers", Command("get_customer_list")},
     {"xml/Items", Command("get_item_list")},
@@ -180,10 +191,6 @@ const std::pair<const char*, Request> kRequests[] = {
 };
 
 const bool kRegistered = [] {
-    // Left alone, the allocator keeps the smaller company's blocks but gives the larger one's back to the
-    // system, so that only the larger would pay for fresh pages on every run.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
     for (const int size : {10'000, 100'000})
         for (const auto& [name, request] : kRequests)
             benchmark::RegisterBenchmark(name, Measure, request)->Arg(size)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Removing, replacing and splitting are one pass each: ten times the text may cost fifteen times the time.
 #include <benchmark/benchmark.h>
 
+#include "WarmHeap.h"
 #include "platform/shared/TString.h"
 
 namespace {
