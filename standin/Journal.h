@@ -13,7 +13,9 @@ namespace standin {
 // Thread-safe.
 class Journal {
 public:
-    enum Kind { kLog, kAssertion, kUsage, kShown };
+    // kForm: what was done to a form's objects, one call an entry ("hide 5616", "ribbon
+    // ProcessPaymentState=0"), with the form's id as the code; a host can see the order.
+    enum Kind { kLog, kAssertion, kUsage, kShown, kForm };
 
     struct Entry {
         Kind kind;

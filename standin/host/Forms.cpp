@@ -15,6 +15,16 @@ void Set(FormObjTag* object, Member FormObjTag::*member, const Value& value) {
     if (object) object->*member = value;
 }
 
+// Journals a call on an object that exists, as "call id" or "call id detail".
+FormObjTag* Noted(FormMgrTag* manager, const char* call, int16_t id, const std::string& detail = {}) {
+    FormObjTag* object = FormMgrGetObj(manager, id);
+    if (!object) return nullptr;
+    std::string text = std::string(call) + ' ' + std::to_string(id);
+    if (!detail.empty()) text += ' ' + detail;
+    The<Journal>().Add({Journal::kForm, std::move(text), manager->formId});
+    return object;
+}
+
 }  // namespace
 
 FormObjTag* FormMgrTag::Find(int16_t id) {
@@ -37,6 +47,7 @@ void FormMgrTag::Focus(int16_t id) {
 }
 
 FormWinTag::FormWinTag(int16_t formId, void* refCon) : id(formId), refCon(refCon), window{.form = this} {
+    manager.formId = formId;
     The<Desktop>().openForms.push_back(this);
 }
 
@@ -107,7 +118,7 @@ void FormWinSelectObj(FormWinTag* window, int16_t id, FormFocus) {
 }
 
 void FormWinSetObjTitle(FormWinTag* window, int16_t id, const char* title) {
-    Set(FormWinGetObj(window, id), &FormObjTag::text, title);
+    Set(Noted(FormWinGetMgrHandle(window), "title", id, title), &FormObjTag::text, title);
 }
 
 Util::TString FormWinGetObjTitle(FormWinTag* window, int16_t id) {
@@ -116,7 +127,8 @@ Util::TString FormWinGetObjTitle(FormWinTag* window, int16_t id) {
 }
 
 void FormWinSetObjFont(FormWinTag* window, int16_t id, FormFont font) {
-    Set(FormWinGetObj(window, id), &FormObjTag::font, font);
+    Set(Noted(FormWinGetMgrHandle(window), "font", id, std::to_string(static_cast<int>(font))),
+        &FormObjTag::font, font);
 }
 
 void FormWinSetObjGraphic(FormWinTag* window, int16_t id, int16_t graphic) {
@@ -140,21 +152,21 @@ bool FormMgrObjIsVisible(FormMgrTag* manager, int16_t id) {
 }
 
 void FormMgrShowObj(FormMgrTag* manager, int16_t id) {
-    Set(FormMgrGetObj(manager, id), &FormObjTag::visible, true);
+    Set(Noted(manager, "show", id), &FormObjTag::visible, true);
 }
 void FormMgrHideObj(FormMgrTag* manager, int16_t id) {
-    Set(FormMgrGetObj(manager, id), &FormObjTag::visible, false);
+    Set(Noted(manager, "hide", id), &FormObjTag::visible, false);
 }
 void FormMgrEnableObj(FormMgrTag* manager, int16_t id) {
-    Set(FormMgrGetObj(manager, id), &FormObjTag::enabled, true);
+    Set(Noted(manager, "enable", id), &FormObjTag::enabled, true);
 }
 
 void FormMgrDisableObj(FormMgrTag* manager, int16_t id) {
-    Set(FormMgrGetObj(manager, id), &FormObjTag::enabled, false);
+    Set(Noted(manager, "disable", id), &FormObjTag::enabled, false);
 }
 
 void FormMgrRefreshObj(FormMgrTag* manager, int16_t id) {
-    if (FormObjTag* object = FormMgrGetObj(manager, id)) ++object->refreshes;
+    if (FormObjTag* object = Noted(manager, "refresh", id)) ++object->refreshes;
 }
 
 void FormMgrUndoObj(FormMgrTag* manager, int16_t id) {
@@ -170,7 +182,7 @@ void FormMgrSelectFirstObj(FormMgrTag* manager, int16_t after, FormFocus) {
 }
 
 void FMOffsetObjRect(FormMgrTag* manager, int16_t id, int dx, int dy, bool) {
-    FormObjTag* object = FormMgrGetObj(manager, id);
+    FormObjTag* object = Noted(manager, "move", id, std::to_string(dx) + ',' + std::to_string(dy));
     if (!object) return;
     object->rect.x = static_cast<int16_t>(object->rect.x + dx);
     object->rect.y = static_cast<int16_t>(object->rect.y + dy);

@@ -60,6 +60,7 @@ struct FormMgrTag {
     void Focus(int16_t id);
 
     std::map<int16_t, FormObjTag> objects;
+    int16_t formId = 0;  // Of the window that owns it; 0 for a sub-form.
     bool hasEveryObject = true;
     int16_t focus = 0;
     std::string textAtFocus;  // What an undo goes back to.

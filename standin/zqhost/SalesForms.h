@@ -11,6 +11,7 @@
 #include "src/forms/PEXReceivePaymentsUI.h"
 #include "src/forms/PEXRefundUI.h"
 #include "standin/Faults.h"
+#include "standin/Journal.h"
 #include "standin/World.h"
 #include "standin/host/Forms.h"
 #include "standin/host/User.h"
@@ -147,7 +148,11 @@ public:
     COnlinePaymentParentFormUI* GetOnlinePaymentUI() override { return this->m_hook.get(); }
     int16_t GetLineItemTableID() const override { return this->kLineItemTable; }
     bool HasNoRibbon() const override { return !hasRibbon; }
-    void SendMessageToRibbon(HWND, UINT, WPARAM, const char* text) override { ribbon.emplace_back(text); }
+    void SendMessageToRibbon(HWND, UINT, WPARAM, const char* text) override {
+        ribbon.emplace_back(text);
+        standin::The<standin::Journal>().Add(
+            {standin::Journal::kForm, std::string("ribbon ") + text, this->window.id});
+    }
     bool CommitCurrentField(bool) override { return this->Commit(); }
     int ReleaseForTransaction() override { return Fails("CTransactionForm::ReleaseForTransaction") ? -1 : 0; }
     void RefreshFromTransaction() override { this->Reopen(); }
