@@ -103,6 +103,47 @@ TEST_F(CreditCardPaymentTest, TellsTheStagesOfAnAuthorizationApart) {
                 testing::ElementsAre(testing::HasSubstr("FALSE")));
 }
 
+// A saved authorisation that holds no funds yet is authorised again: the service holds the amount
+// and moves no money. Only a posting payment is charged.
+TEST_F(CreditCardPaymentTest, ASavedAuthorizationThatHoldsNoFundsIsAuthorizedNotCharged) {
+    const struct {
+        bool nonPosting, voided;
+        Record::CreditCardTransactionType before;
+        Types::EPaymentStatus status;
+        PEXTxType sent;
+        Record::CreditCardTransactionType after;
+    } cases[] = {
+        {true, false, Record::kNoOperation, Types::kNotProcessed, PEXTxType::kAuthorize,
+         Record::kAuthorization},
+        {true, true, Record::kAuthorization, Types::kVoided, PEXTxType::kAuthorize, Record::kAuthorization},
+        {false, false, Record::kNoOperation, Types::kNotProcessed, PEXTxType::kCharge, Record::kCharge},
+    };
+    for (const auto& c : cases) {
+        standin::Transaction record = CardSale();
+        record.nonPosting = c.nonPosting;
+        record.voided = c.voided;
+        record.card = standin::CardRecord{.status = c.status, .operation = c.before};
+        CTransaction& saved = company.Load(company.Add(record));
+        const size_t booked = service.Ledger().size();
+        const int64_t net = service.NetCents();
+
+        Payment payment(&saved);
+        payment.SetCreditCardNumber(kVisaNumber);
+        ASSERT_EQ(payment.Send(nullptr, nullptr), S_OK) << "case " << &c - cases;
+
+        ASSERT_EQ(service.Ledger().size(), booked + 1) << "case " << &c - cases;
+        const auto& entry = service.Ledger().back();
+        EXPECT_EQ(entry.type, c.sent) << "case " << &c - cases;
+        EXPECT_EQ(entry.cents, 12550) << "case " << &c - cases;
+        EXPECT_EQ(entry.card, kVisaNumber) << "case " << &c - cases;
+        EXPECT_EQ(service.NetCents() - net, c.sent == PEXTxType::kCharge ? 12550 : 0)
+            << "case " << &c - cases;
+        EXPECT_EQ(CardOf(saved).operation, c.after) << "case " << &c - cases;
+        EXPECT_EQ(CardOf(saved).transactionId, entry.id) << "case " << &c - cases;
+        EXPECT_EQ(CardOf(saved).status, Types::kProcessed) << "case " << &c - cases;
+    }
+}
+
 TEST_F(CreditCardPaymentTest, AReceiptShowsTheDayOfProcessingWhenThatIsKnown) {
     const DateType32 entered(3, 10, 2025);
     const struct {
