@@ -15,7 +15,9 @@ class Journal {
 public:
     // kForm: what was done to a form's objects, one call an entry ("hide 5616", "ribbon
     // ProcessPaymentState=0"), with the form's id as the code; a host can see the order.
-    enum Kind { kLog, kAssertion, kUsage, kShown, kForm };
+    // kMenu: what was done to the menus and their constrictions, one call an entry ("register
+    // PEXActive", "set PEXActive 1", "attach 2019 ZQOBPEXActive", "remove zqw:link_pex_account").
+    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kMenu };
 
     struct Entry {
         Kind kind;

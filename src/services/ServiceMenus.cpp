@@ -35,65 +35,10 @@ Services SubscribedServices() {
     };
 }
 
-struct Constriction {
-    const char* name;
-    bool (*holds)(Services has);
-    std::optional<TextId> whileSet;
-    std::optional<TextId> whileClear;
-};
-
-constexpr Constriction kConstrictions[] = {
-    {"PEXActive", [](Services has) { return has.card; }, {}, Text::kNeedsCardService},
-    {"ZQOBPEXActive", [](Services has) { return IsOnlinePaymentEnabled() && has.card; }},
-    {"ZQOBDeluxeNotActive", [](Services has) { return !IsZQOBDeluxeEnabled() && has.card; }},
-    {"TDActive", [](Services has) { return has.terminal; }},
-    {"TDNotActive", [](Services has) { return !has.terminal; }},
-    {"PCINotBypassed", [](Services) { return !GetPDynPrefs()->GetCompanyWillBypassPABP(); }},
-    {"NoMerchantService", [](Services has) { return !has.card && !has.terminal; },
-     Text::kNeedsMerchantService},
-    {"NoCheckService", [](Services has) { return !has.scan && !has.keyed; }, Text::kNeedsCheckService},
-    {"AllKwsServices", [](Services has) { return has.card && has.scan && has.keyed; },
-     Text::kNeedsAnUnsubscribedService},
-    {"SomeKwsService", [](Services has) { return has.card || has.scan || has.keyed; },
-     Text::kNeedsSomeService},
-    {"CheckByPhone", [](Services has) { return has.keyed; }, {}, Text::kNeedsCheckByPhone},
-    {"MerchantService2", [](Services has) { return has.card || has.terminal; }},
-    {"PEXOnlyActive", [](Services has) { return has.card && !has.terminal; }},
-};
-
-// The expression under which a menu item is available.
-template <class Key>
-struct Attachment {
-    Key item;
-    const char* expression;
-};
-
-constexpr Attachment<const char*> kCommandItems[] = {
-    {"zqw:manage_vrendle?rebillaccesscode=custccprocessing", "PEXActive"},
-    {"zqw:download_virtual_terminal_pmts", "PEXActive"},
-    {"zqw:download_mobile_pmts", "PEXActive"},
-    {"zqw:download_vrendle_pmts", "PEXActive"},
-    {"zqw:terminal_download_pmts", "TDActive"},
-    {"zqw:learn_about_processing_within_zq", "TDActive"},
-    {"zqw:learn_about_terminal_download", "TDNotActive"},
-    {"zqw:PABPActivation", "PCINotBypassed"},
-    {"zqw:learn_about_processing_credit_cards?src=zq_learn_mu", "NoMerchantService"},
-};
-
-// The numbers are those of the host's menu definitions.
-constexpr Attachment<int32_t> kWellKnownItems[] = {
-    {2019, "ZQOBPEXActive"},       {1439, "ZQOBDeluxeNotActive"}, {2033, "NoMerchantService"},
-    {77, "not NoMerchantService"}, {2653, "NoCheckService"},      {310, "not NoCheckService"},
-    {1521, "not AllKwsServices"},  {1503, "SomeKwsService"},      {2655, "CheckByPhone"},
-    {2661, "not CheckByPhone"},    {75, "MerchantService2"},
-};
-constexpr int32_t kDepositsAndFeesItem = 2559;
-
 constexpr const char* kCardSection = "Credit Card Processing Activities";
 constexpr const char* kCheckSection = "Check Processing Activities";
+constexpr int32_t kDepositsAndFeesItem = 2559;
 
-std::array<uint32_t, std::size(kConstrictions)> s_constrictionIds;
-bool s_menusAreSetUp = false;
 bool s_toolbarRebuildPending = false;
 
 bool EditionHas(const char* flag) {
@@ -108,13 +53,22 @@ void Attach(MenuHandle item, const char* expression) {
     if (item != kNoMenuItem) SetConstrictor(item, expression, kBuiltInConstrictions);
 }
 
+void AttachToCommand(const char* command, const char* expression) {
+    Attach(FindSectionByCommand(command), expression);
+}
+
+// The numbers are those of the host's menu definitions.
+void AttachToWellKnown(int32_t id, const char* expression) {
+    Attach(FindSectionByWellKnownID(id), expression);
+}
+
 void Remove(const char* section, const char* command) {
     RemoveMenuItem(FindSection(section), FindSectionByCommand(command));
 }
 
 void OfferCardItemIf(bool offered, const char* command) {
     if (offered)
-        Attach(FindSectionByCommand(command), "PEXActive");
+        AttachToCommand(command, "PEXActive");
     else
         Remove(kCardSection, command);
 }
@@ -125,37 +79,30 @@ void RemoveAccountItemsNotInEdition() {
     if (HasShortMenus()) Remove(kCardSection, "zqw:download_service_fees");
 }
 
-void SetUpMenuItems() {
+void SetUpCardItems() {
     const bool shortMenus = HasShortMenus();
     OfferCardItemIf(!shortMenus, "zqw:process_credit_card_pmts");
     OfferCardItemIf(EditionHas("NUN_OpenAuthAccess"), "zqw:authorize_credit_card_pmts");
     OfferCardItemIf(!shortMenus, CRecordDepositsAndFeesCommand::kUri);
-    if (shortMenus) {
-        Remove(kCheckSection, "zqw:start_checkscanning");
-        Remove(kCheckSection, "zqw:process_key_entered_check_pmt");
-    } else {
-        Attach(FindSectionByWellKnownID(kDepositsAndFeesItem), "PEXActive");
-    }
-
-    for (const auto& [command, expression] : kCommandItems)
-        Attach(FindSectionByCommand(command), expression);
-    for (const auto& [id, expression] : kWellKnownItems)
-        Attach(FindSectionByWellKnownID(id), expression);
-    Attach(FindSection("Reports/MerchantServiceReports"), "SomeKwsService");
+    if (!shortMenus) AttachToWellKnown(kDepositsAndFeesItem, "PEXActive");
+    for (const char* command :
+         {"zqw:manage_vrendle?rebillaccesscode=custccprocessing", "zqw:download_virtual_terminal_pmts",
+          "zqw:download_mobile_pmts", "zqw:download_vrendle_pmts"})
+        AttachToCommand(command, "PEXActive");
 }
 
-Util::TString MessageText(const std::optional<TextId>& text) {
-    return text ? LoadText(*text) : Util::TString();
+void SetUpOffersOfTheMerchantService() {
+    AttachToCommand("zqw:learn_about_processing_credit_cards?src=zq_learn_mu", "NoMerchantService");
+    AttachToWellKnown(2033, "NoMerchantService");
+    AttachToWellKnown(77, "not NoMerchantService");
+    // Its result does not matter: without the command its menu item does nothing.
+    ZQCommands.Add(std::make_unique<CRecordDepositsAndFeesCommand>());
 }
 
-void UpdateConstriction(AConstrictorManager& manager, const Constriction& constriction, uint32_t& id,
-                        bool state) {
-    if (id == 0)
-        manager.RegisterConstriction(constriction.name, MessageText(constriction.whileSet),
-                                     MessageText(constriction.whileClear), id);
-    else if (manager.GetConstrictionState(constriction.name) == state)
-        return;
-    manager.SetConstrictionState(constriction.name, id, state);
+void RemoveCheckItemsNotInEdition() {
+    if (!HasShortMenus()) return;
+    Remove(kCheckSection, "zqw:start_checkscanning");
+    Remove(kCheckSection, "zqw:process_key_entered_check_pmt");
 }
 
 // Deferred, so that a burst of changes rebuilds the toolbar once.
@@ -173,6 +120,111 @@ public:
     }
 };
 
+struct Constriction {
+    const char* name;
+    bool (*holds)(Services has);
+    std::optional<TextId> whileSet;
+    std::optional<TextId> whileClear;
+    // The first run's menu work: some before the registration, the rest once the state is set.
+    void (*beforeRegistering)() = nullptr;
+    void (*setUp)() = nullptr;
+    // On later runs the others are set only when their state differs from the host's.
+    bool setEveryTime = false;
+    // A later run has the toolbar rebuilt once this one is set.
+    bool thenRebuildToolbar = false;
+};
+
+// In the order of processing.
+constexpr Constriction kConstrictions[] = {
+    {.name = "PEXActive",
+     .holds = [](Services has) { return has.card; },
+     .whileClear = Text::kNeedsCardService,
+     .setUp = SetUpCardItems},
+    {.name = "ZQOBPEXActive",
+     .holds = [](Services has) { return IsOnlinePaymentEnabled() && has.card; },
+     .setUp = [] { AttachToWellKnown(2019, "ZQOBPEXActive"); }},
+    {.name = "ZQOBDeluxeNotActive",
+     .holds = [](Services has) { return !IsZQOBDeluxeEnabled() && has.card; },
+     .setUp = [] { AttachToWellKnown(1439, "ZQOBDeluxeNotActive"); }},
+    {.name = "TDActive",
+     .holds = [](Services has) { return has.terminal; },
+     .setUp =
+         [] {
+             AttachToCommand("zqw:terminal_download_pmts", "TDActive");
+             AttachToCommand("zqw:learn_about_processing_within_zq", "TDActive");
+         }},
+    {.name = "TDNotActive",
+     .holds = [](Services has) { return !has.terminal; },
+     .setUp = [] { AttachToCommand("zqw:learn_about_terminal_download", "TDNotActive"); }},
+    {.name = "PCINotBypassed",
+     .holds = [](Services) { return !GetPDynPrefs()->GetCompanyWillBypassPABP(); },
+     .setUp = [] { AttachToCommand("zqw:PABPActivation", "PCINotBypassed"); }},
+    {.name = "NoMerchantService",
+     .holds = [](Services has) { return !has.card && !has.terminal; },
+     .whileSet = Text::kNeedsMerchantService,
+     .setUp = SetUpOffersOfTheMerchantService},
+    {.name = "NoCheckService",
+     .holds = [](Services has) { return !has.scan && !has.keyed; },
+     .whileSet = Text::kNeedsCheckService,
+     .beforeRegistering = RemoveCheckItemsNotInEdition,
+     .setUp =
+         [] {
+             AttachToWellKnown(2653, "NoCheckService");
+             AttachToWellKnown(310, "not NoCheckService");
+         }},
+    {.name = "AllKwsServices",
+     .holds = [](Services has) { return has.card && has.scan && has.keyed; },
+     .whileSet = Text::kNeedsAnUnsubscribedService,
+     .setUp = [] { AttachToWellKnown(1521, "not AllKwsServices"); },
+     .setEveryTime = true},
+    {.name = "SomeKwsService",
+     .holds = [](Services has) { return has.card || has.scan || has.keyed; },
+     .whileSet = Text::kNeedsSomeService,
+     .setUp =
+         [] {
+             AttachToWellKnown(1503, "SomeKwsService");
+             Attach(FindSection("Reports/MerchantServiceReports"), "SomeKwsService");
+         },
+     .setEveryTime = true},
+    // Setting SomeKwsService counts as a change on every later run, so each one rebuilds the toolbar.
+    {.name = "CheckByPhone",
+     .holds = [](Services has) { return has.keyed; },
+     .whileClear = Text::kNeedsCheckByPhone,
+     .setUp =
+         [] {
+             AttachToWellKnown(2655, "CheckByPhone");
+             AttachToWellKnown(2661, "not CheckByPhone");
+         },
+     .thenRebuildToolbar = true},
+    {.name = "MerchantService2",
+     .holds = [](Services has) { return has.card || has.terminal; },
+     .setUp = [] { AttachToWellKnown(75, "MerchantService2"); }},
+    {.name = "PEXOnlyActive", .holds = [](Services has) { return has.card && !has.terminal; }},
+};
+
+// Ids given by the host; 0 until registered, once per process.
+std::array<uint32_t, std::size(kConstrictions)> s_constrictionIds;
+
+Util::TString MessageText(const std::optional<TextId>& text) {
+    return text ? LoadText(*text) : Util::TString();
+}
+
+void SetUpConstriction(AConstrictorManager& manager, const Constriction& constriction, uint32_t& id,
+                       bool state) {
+    if (constriction.beforeRegistering) constriction.beforeRegistering();
+    manager.RegisterConstriction(constriction.name, MessageText(constriction.whileSet),
+                                 MessageText(constriction.whileClear), id);
+    manager.SetConstrictionState(constriction.name, id, state);
+    if (constriction.setUp) constriction.setUp();
+}
+
+void UpdateConstriction(AConstrictorManager& manager, const Constriction& constriction, uint32_t id,
+                        bool state) {
+    if (constriction.setEveryTime || manager.GetConstrictionState(constriction.name) != state)
+        manager.SetConstrictionState(constriction.name, id, state);
+    if (constriction.thenRebuildToolbar) DelayedZQToolbarNew::Request();
+}
+
 }  // namespace
 
 void UpdateServiceMenus() {
@@ -180,17 +232,12 @@ void UpdateServiceMenus() {
 
     AConstrictorManager& manager = *GetZQConstrictorManager();
     const Services services = SubscribedServices();
-    for (size_t i = 0; i < s_constrictionIds.size(); ++i)
-        UpdateConstriction(manager, kConstrictions[i], s_constrictionIds[i],
-                           kConstrictions[i].holds(services));
-
-    if (s_menusAreSetUp) {
-        DelayedZQToolbarNew::Request();
-    } else {
-        SetUpMenuItems();
-        // Its own constriction had to be registered first.
-        ZQCommands.Add(std::make_unique<CRecordDepositsAndFeesCommand>());
-        s_menusAreSetUp = true;
+    for (size_t i = 0; i < std::size(kConstrictions); ++i) {
+        const bool state = kConstrictions[i].holds(services);
+        if (s_constrictionIds[i] == 0)
+            SetUpConstriction(manager, kConstrictions[i], s_constrictionIds[i], state);
+        else
+            UpdateConstriction(manager, kConstrictions[i], s_constrictionIds[i], state);
     }
     manager.BuiltInConstrictionsChanged();
 }

@@ -1,6 +1,7 @@
 #include "standin/host/Menus.h"
 
 #include "standin/Faults.h"
+#include "standin/Journal.h"
 #include "standin/World.h"
 
 namespace standin {
@@ -38,6 +39,10 @@ Menus::Item& ItemOf(MenuHandle handle) {
     return The<Menus>().items.at(handle - 1);
 }
 
+void Note(std::string call) {
+    The<Journal>().Add({Journal::kMenu, std::move(call)});
+}
+
 }  // namespace
 
 Menus::Menus() {
@@ -69,11 +74,13 @@ bool Menus::Holds(std::string_view expression) const {
 
 void Menus::RegisterConstriction(const char* name, const Util::TString& whileSet,
                                  const Util::TString& whileClear, uint32_t& id) {
+    Note(std::string("register ") + name);
     id = ++registrations;
     constrictions[name] = {.id = id, .whileSet = whileSet.str(), .whileClear = whileClear.str()};
 }
 
 void Menus::SetConstrictionState(const char* name, uint32_t id, bool state) {
+    Note(std::string("set ") + name + (state ? " 1" : " 0"));
     const auto found = constrictions.find(name);
     if (found != constrictions.end() && found->second.id == id) found->second.state = state;
 }
@@ -83,6 +90,7 @@ void Menus::SetConstrictionState(const char* name, uint32_t id, bool state) {
 using standin::HandleOf;
 using standin::ItemOf;
 using standin::Menus;
+using standin::Note;
 using standin::The;
 
 AConstrictorManager* GetZQConstrictorManager() {
@@ -90,6 +98,7 @@ AConstrictorManager* GetZQConstrictorManager() {
 }
 
 void AConstrictorManager::BuiltInConstrictionsChanged() {
+    Note("follow the states");
     Menus& menus = The<Menus>();
     for (Menus::Item& item : menus.items)
         item.available = menus.Holds(item.expression);
@@ -108,11 +117,13 @@ MenuHandle FindSectionByWellKnownID(int32_t id) {
 }
 
 void RemoveMenuItem(MenuHandle section, MenuHandle item) {
+    if (item != kNoMenuItem) Note("remove " + ItemOf(item).name);
     if (section != kNoMenuItem && item != kNoMenuItem && ItemOf(item).section == ItemOf(section).name)
         ItemOf(item).removed = true;
 }
 
 void SetConstrictor(MenuHandle item, const char* expression, int32_t /*domain*/) {
+    Note("attach " + ItemOf(item).name + " " + expression);
     ItemOf(item).expression = expression;
 }
 

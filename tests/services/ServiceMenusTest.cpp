@@ -6,6 +6,9 @@
 
 namespace {
 
+using standin::Journal;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::UnorderedElementsAre;
 
 constexpr const char* kProcessCards = "zqw:process_credit_card_pmts";
@@ -29,6 +32,8 @@ protected:
         return names;
     }
 
+    std::vector<std::string> MenuCalls() const { return journal.Texts(Journal::kMenu); }
+
     standin::Menus& menus = world.Get<standin::Menus>();
     standin::Edition& edition = world.Get<standin::Edition>();
     standin::DeferredWork& idle = world.Get<standin::DeferredWork>();
@@ -50,6 +55,90 @@ TEST_F(ServiceMenusTest, WithoutASubscriptionOnlyTheOffersAreAvailable) {
                 testing::EndsWith("subscribed to check processing"));
     idle.RunAll();
     EXPECT_EQ(menus.toolbarRebuilds, 0);
+}
+
+// Each constriction is registered and set, and its items are attached, before the next one.
+TEST_F(ServiceMenusTest, TheFirstRunSetsUpOneConstrictionAfterTheOther) {
+    company.Open();
+    EXPECT_THAT(MenuCalls(),
+                ElementsAreArray<std::string>({
+                    "register PEXActive",
+                    "set PEXActive 0",
+                    "attach zqw:process_credit_card_pmts PEXActive",
+                    "attach zqw:authorize_credit_card_pmts PEXActive",
+                    "attach zqw:record_deposits_and_fees PEXActive",
+                    "attach 2559 PEXActive",
+                    "attach zqw:manage_vrendle?rebillaccesscode=custccprocessing PEXActive",
+                    "attach zqw:download_virtual_terminal_pmts PEXActive",
+                    "attach zqw:download_mobile_pmts PEXActive",
+                    "attach zqw:download_vrendle_pmts PEXActive",
+                    "register ZQOBPEXActive",
+                    "set ZQOBPEXActive 0",
+                    "attach 2019 ZQOBPEXActive",
+                    "register ZQOBDeluxeNotActive",
+                    "set ZQOBDeluxeNotActive 0",
+                    "attach 1439 ZQOBDeluxeNotActive",
+                    "register TDActive",
+                    "set TDActive 0",
+                    "attach zqw:terminal_download_pmts TDActive",
+                    "attach zqw:learn_about_processing_within_zq TDActive",
+                    "register TDNotActive",
+                    "set TDNotActive 1",
+                    "attach zqw:learn_about_terminal_download TDNotActive",
+                    "register PCINotBypassed",
+                    "set PCINotBypassed 1",
+                    "attach zqw:PABPActivation PCINotBypassed",
+                    "register NoMerchantService",
+                    "set NoMerchantService 1",
+                    "attach zqw:learn_about_processing_credit_cards?src=zq_learn_mu NoMerchantService",
+                    "attach 2033 NoMerchantService",
+                    "attach 77 not NoMerchantService",
+                    "register NoCheckService",
+                    "set NoCheckService 1",
+                    "attach 2653 NoCheckService",
+                    "attach 310 not NoCheckService",
+                    "register AllKwsServices",
+                    "set AllKwsServices 0",
+                    "attach 1521 not AllKwsServices",
+                    "register SomeKwsService",
+                    "set SomeKwsService 0",
+                    "attach 1503 SomeKwsService",
+                    "attach Reports/MerchantServiceReports SomeKwsService",
+                    "register CheckByPhone",
+                    "set CheckByPhone 0",
+                    "attach 2655 CheckByPhone",
+                    "attach 2661 not CheckByPhone",
+                    "register MerchantService2",
+                    "set MerchantService2 0",
+                    "attach 75 MerchantService2",
+                    "register PEXOnlyActive",
+                    "set PEXOnlyActive 0",
+                    "follow the states",
+                }));
+}
+
+// The two service sums are set on every run; the others only when they change.
+TEST_F(ServiceMenusTest, ALaterRunSetsWhatChangedAndTheServiceSums) {
+    company.Open();
+    const struct {
+        const char* code;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"ZQOBPAY", {"set AllKwsServices 0", "set SomeKwsService 0", "follow the states"}},
+        {"MRCHCARD",
+         {"set PEXActive 1", "set ZQOBDeluxeNotActive 1", "set NoMerchantService 0", "set AllKwsServices 0",
+          "set SomeKwsService 1", "set MerchantService2 1", "set PEXOnlyActive 1", "follow the states"}},
+        {"TERM_DOWNLOAD",
+         {"set TDActive 1", "set TDNotActive 0", "set AllKwsServices 0", "set SomeKwsService 1",
+          "set PEXOnlyActive 0", "follow the states"}},
+    };
+    for (const auto& c : cases) {
+        journal.Clear();
+        profile.Subscribe(c.code);
+        EXPECT_THAT(MenuCalls(), ElementsAreArray(c.calls)) << c.code;
+    }
+    idle.RunAll();
+    EXPECT_EQ(menus.toolbarRebuilds, 1);
 }
 
 TEST_F(ServiceMenusTest, FollowEachSubscription) {
@@ -143,6 +232,15 @@ TEST_F(ServiceMenusTest, TheEditionRemovesWhatItDoesNotOffer) {
                                      "zqw:authorize_credit_card_pmts", "zqw:record_deposits_and_fees",
                                      "zqw:start_checkscanning", "zqw:process_key_entered_check_pmt"));
     EXPECT_TRUE(menus.IsAvailable("2559"));
+
+    // The check items go before their constriction is registered.
+    EXPECT_THAT(MenuCalls(), testing::IsSupersetOf({"remove zqw:start_checkscanning"}));
+    const std::vector<std::string> calls = MenuCalls();
+    const auto registered = std::find(calls.begin(), calls.end(), "register NoCheckService");
+    ASSERT_NE(registered, calls.end());
+    EXPECT_THAT(std::vector(registered - 3, registered + 1),
+                ElementsAre("attach 77 not NoMerchantService", "remove zqw:start_checkscanning",
+                            "remove zqw:process_key_entered_check_pmt", "register NoCheckService"));
 }
 
 TEST_F(ServiceMenusTest, TheSimpleMenuLosesTheAccountLinkOnAnyRun) {
