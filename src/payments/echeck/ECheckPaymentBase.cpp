@@ -159,31 +159,38 @@ bool ECheckPaymentBase::LaunchWidget(const CCommandAndArgs& command, const EChec
     return shown;
 }
 
-bool ECheckPaymentBase::ShowLegacyWindow(const LegacyWindow& window, const char* shownEvent) {
-    const uint32_t style = window.overlay ? BrowserStyle::kOverlay : BrowserStyle::kDialog;
-    auto* const browser =
-        new (std::nothrow) ZQWebBrowser(nullptr, style, AllowEveryEvent);  // The host deletes it.
-    if (!browser) return false;
+ECheckPaymentBase::UnopenedBrowser ECheckPaymentBase::MakeLegacyWindow(bool overlay) {
+    const uint32_t style = overlay ? BrowserStyle::kOverlay : BrowserStyle::kDialog;
+    return UnopenedBrowser(new (std::nothrow) ZQWebBrowser(nullptr, style, AllowEveryEvent));
+}
 
-    if (window.title) browser->SetTitle(window.title);
-    browser->SetCallerData(this);
-    if (window.overlay) {
+void ECheckPaymentBase::OpenLegacyWindow(UnopenedBrowser browser, const std::string& address, bool overlay,
+                                         const char* shownEvent) const {
+    if (overlay) {
         browser->SetStartingScreenOffset(m_overlayX, m_overlayY);
         browser->SetOverlay(true);
     }
-    browser->StartBrowsing(window.address.c_str(), window.overlay ? kLegacyOverlayWidth : kLegacyDialogSize,
-                           window.overlay ? kLegacyOverlayHeight : kLegacyDialogSize, TRUE);
+    // The host deletes it once it has closed.
+    browser.release()->StartBrowsing(address.c_str(), overlay ? kLegacyOverlayWidth : kLegacyDialogSize,
+                                     overlay ? kLegacyOverlayHeight : kLegacyDialogSize, TRUE);
     TrackEvent(shownEvent);
-    return true;
 }
 
+// The window is made before its page is prepared, and the page only as far as a receipt needs.
 HRESULT ECheckPaymentBase::GetReceipt_ZQBrowser(KWSPaymentEntryType entryType, const TString& txnId,
                                                 bool* done) {
-    if (FAILED(PrepareTransactionPage()) || FAILED(m_theTx->put_ResultReady(0))) return E_FAIL;
+    const bool overlay = HasOverlayPosition();
+    UnopenedBrowser browser = MakeLegacyWindow(overlay);
+    if (!browser) {
+        TrackEvent("ECheckFailedToLoadZQBrowser");
+        return E_FAIL;
+    }
     const TString base = Ulmo::UlmoAccess::GetURLAddress("PEX.ZQIntegratedPayments.EChecksReceiptURL");
-    const LegacyWindow window{base.str() + "$" + PercentEncoded(txnId), LegacyReceiptTitle(entryType),
-                              HasOverlayPosition()};
-    if (!ShowLegacyWindow(window, "ECheckReceiptLegacyShown")) TrackEvent("ECheckFailedToLoadZQBrowser");
+    const std::string address = base.str() + "$" + PercentEncoded(txnId);
+    if (FAILED(PrepareTransactionPage()) || FAILED(m_theTx->put_ResultReady(0))) return E_FAIL;
+    if (const char* title = LegacyReceiptTitle(entryType)) browser->SetTitle(title);
+    browser->SetCallerData(this);
+    OpenLegacyWindow(std::move(browser), address, overlay, "ECheckReceiptLegacyShown");
     return ReadResult(done);
 }
 

@@ -2,9 +2,11 @@
 // its outcome in the host's transaction object.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/host/Browser.h"
 #include "platform/host/Enumerations.h"
 #include "platform/host/Gateway.h"
 #include "platform/shared/TString.h"
@@ -55,11 +57,8 @@ public:
     HRESULT SendCommon(bool* done);
 
 protected:
-    struct LegacyWindow {
-        std::string address;
-        const char* title = nullptr;
-        bool overlay = false;
-    };
+    // A legacy window that is made but not open: until it opens, it is its maker's.
+    using UnopenedBrowser = std::unique_ptr<ZQWebBrowser>;
 
     // (x, y) is the position of the overlay on the open sales form.
     ECheckPaymentBase(ECheckPayment* owner, int32_t x, int32_t y);
@@ -84,9 +83,12 @@ protected:
     RECT PlaceAtOverlay(int32_t width, int32_t height) const;
     // Runs a command that shows the page, and reports whether it could.
     static bool LaunchWidget(const CCommandAndArgs& command, const ECheckPage& page);
-    // False when the window could not be made.
-    bool ShowLegacyWindow(const LegacyWindow& window, const char* shownEvent);
-    // Shows the receipt in the legacy browser and gives the page's outcome.
+    // Null when it cannot be made. An overlay window lies over the sales form.
+    static UnopenedBrowser MakeLegacyWindow(bool overlay);
+    // Places the window, hands it to the host and returns once it has closed.
+    void OpenLegacyWindow(UnopenedBrowser browser, const std::string& address, bool overlay,
+                          const char* shownEvent) const;
+    // Shows the receipt in the legacy browser and gives the page's outcome; E_FAIL without a window.
     HRESULT GetReceipt_ZQBrowser(KWSPaymentEntryType entryType, const Util::TString& txnId, bool* done);
 
     HRESULT ReadSendResult(bool* done) const;

@@ -21,11 +21,12 @@ std::string LegacyAddress(const char* key) {
 HRESULT ECheckPaymentV1::Send(const CName& customer, bool* done) {
     const bool signedIn = SignInForPage();
     const bool admitted = AdmitToWidget();
-    if (!signedIn || FAILED(PrepareSend())) return E_FAIL;
-    if (admitted && SendInWidget(customer)) return ReadSendResult(done);
-
-    if (admitted && FAILED(PrepareSend())) return E_FAIL;
-    return SendInLegacyWindow(customer) ? ReadSendResult(done) : E_FAIL;
+    if (!signedIn) return E_FAIL;
+    if (admitted) {
+        if (FAILED(PrepareSend())) return E_FAIL;
+        if (SendInWidget(customer)) return ReadSendResult(done);
+    }
+    return SendInLegacyWindow(customer, done);
 }
 
 HRESULT ECheckPaymentV1::GetReceipt(const TString& txnId, bool* done) {
@@ -36,8 +37,14 @@ HRESULT ECheckPaymentV1::GetReceipt(const TString& txnId, bool* done) {
     const bool admitted = keyEntered && AdmitToWidget();
     if (!signedIn) return ReadResult(done);
 
-    if (FAILED(PrepareTransactionPage())) return E_FAIL;
-    if (admitted && ShowTransactionWidget("receiptPath", kECheckReceiptPage)) return ReadResult(done);
+    if (admitted) {
+        CArguments arguments = TransactionWidgetArguments(
+            TransactionPageAddress(RemoteSetting(kSettings, "receiptPath", kECheckReceiptPage.path)),
+            kECheckReceiptPage);
+        if (FAILED(PrepareTransactionPage())) return E_FAIL;
+        if (LaunchWidget(CCommandAndArgs(kWidgetCommand, std::move(arguments)), kECheckReceiptPage))
+            return ReadResult(done);
+    }
     return GetReceipt_ZQBrowser(entryType, txnId, done);
 }
 
@@ -48,9 +55,14 @@ HRESULT ECheckPaymentV1::Void() {
     // The user may already have voided the e-check on an earlier page of this payment.
     if (!signedIn) return ReadVoidResult();
 
-    if (FAILED(PrepareTransactionPage())) return E_FAIL;
-    if (!admitted || !ShowTransactionWidget("voidReceiptPath", kECheckVoidPage)) VoidInLegacyWindow();
-    return ReadVoidResult();
+    if (admitted) {
+        const std::string path = RemoteSetting(kSettings, "voidReceiptPath", kECheckVoidPage.path);
+        if (FAILED(PrepareTransactionPage())) return E_FAIL;
+        CArguments arguments = TransactionWidgetArguments(TransactionPageAddress(path), kECheckVoidPage);
+        if (LaunchWidget(CCommandAndArgs(kWidgetCommand, std::move(arguments)), kECheckVoidPage))
+            return ReadVoidResult();
+    }
+    return VoidInLegacyWindow() ? ReadVoidResult() : E_FAIL;
 }
 
 int32_t ECheckPaymentV1::UseIE() {
@@ -76,16 +88,25 @@ bool ECheckPaymentV1::SendInWidget(const CName& customer) {
     return LaunchWidget(CCommandAndArgs(kWidgetCommand, std::move(arguments)), kECheckSendPage);
 }
 
-bool ECheckPaymentV1::SendInLegacyWindow(const CName& customer) {
+// The window is made before the page is prepared. Without a window no outcome is read: one left by an
+// earlier page of this payment would pass for this one's.
+HRESULT ECheckPaymentV1::SendInLegacyWindow(const CName& customer, bool* done) {
     std::string address = LegacyAddress("PEX.ZQIntegratedPayments.EChecksURL");
     if (const auto ident = CustomerListIdent(customer)) address += "$" + *ident;
-    if (HasOverlayPosition()) address += "&IsOverlayBrowser=y";
-    return ShowLegacyWindow({address, "E-Check Processing", HasOverlayPosition()}, "ECheckLegacyShown");
+    const bool overlay = HasOverlayPosition();
+    UnopenedBrowser browser = MakeLegacyWindow(overlay);
+    if (!browser) return E_FAIL;
+    browser->SetTitle("E-Check Processing");
+    if (FAILED(PrepareSend())) return E_FAIL;
+    browser->SetCallerData(this);
+    if (overlay) address += "&IsOverlayBrowser=y";
+    OpenLegacyWindow(std::move(browser), address, overlay, "ECheckLegacyShown");
+    return ReadSendResult(done);
 }
 
-bool ECheckPaymentV1::ShowTransactionWidget(const char* pathSetting, const ECheckPage& page) {
+CArguments ECheckPaymentV1::TransactionWidgetArguments(const std::string& address, const ECheckPage& page) {
     CArguments arguments;
-    arguments.PutString("url", TransactionPageAddress(RemoteSetting(kSettings, pathSetting, page.path)));
+    arguments.PutString("url", address);
     arguments.PutInt("allowMove", 1);
     arguments.PutString("configKey", kSettings);
     arguments.PutInt("isWPFModal", 1);
@@ -94,11 +115,19 @@ bool ECheckPaymentV1::ShowTransactionWidget(const char* pathSetting, const EChec
     arguments.PutString("title", page.title);
     arguments.PutInt("height", ECheckPage::kHeight);
     arguments.PutInt("width", ECheckPage::kWidth);
-    return LaunchWidget(CCommandAndArgs(kWidgetCommand, std::move(arguments)), page);
+    return arguments;
 }
 
-void ECheckPaymentV1::VoidInLegacyWindow() {
-    const std::string address = LegacyAddress("PEX.ZQIntegratedPayments.ECheckVoidURL") +
-                                "&originalTransID=" + PercentEncoded(GetOwnerTransactionId());
-    ShowLegacyWindow({address, "ECheck void processing"}, "ECheckVoidReceiptLegacyShown");
+// The window is made before its page is prepared. A window that cannot be made leaves the outcome to what
+// the user may have done on an earlier page; a page that cannot be prepared is not shown.
+bool ECheckPaymentV1::VoidInLegacyWindow() {
+    const std::string base = LegacyAddress("PEX.ZQIntegratedPayments.ECheckVoidURL");
+    UnopenedBrowser browser = MakeLegacyWindow(false);
+    if (!browser) return true;
+    browser->SetTitle("ECheck void processing");
+    browser->SetCallerData(this);
+    if (FAILED(PrepareTransactionPage())) return false;
+    const std::string address = base + "&originalTransID=" + PercentEncoded(GetOwnerTransactionId());
+    OpenLegacyWindow(std::move(browser), address, false, "ECheckVoidReceiptLegacyShown");
+    return true;
 }

@@ -2,6 +2,7 @@
 // reached, or whose widget does not start, gets the legacy browser.
 #pragma once
 
+#include "platform/host/Commands.h"
 #include "src/payments/echeck/ECheckPaymentBase.h"
 
 class ECheckPaymentV1 final : public ECheckPaymentBase {
@@ -17,11 +18,14 @@ private:
 
     static int32_t UseIE();
 
-    // Each tells whether its window was shown.
+    // Tells whether the widget was shown.
     bool SendInWidget(const CName& customer);
-    bool SendInLegacyWindow(const CName& customer);
-    bool ShowTransactionWidget(const char* pathSetting, const ECheckPage& page);
-    void VoidInLegacyWindow();
+    // The page's outcome; E_FAIL when no page could be shown.
+    HRESULT SendInLegacyWindow(const CName& customer, bool* done);
+    // Of the receipt and the void widget.
+    static CArguments TransactionWidgetArguments(const std::string& address, const ECheckPage& page);
+    // False when the page could not be prepared.
+    bool VoidInLegacyWindow();
 
     // The rollout. An installation that was admitted once stays so, unless the widget is switched off.
     static bool AdmitToWidget();

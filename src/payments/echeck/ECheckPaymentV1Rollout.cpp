@@ -45,8 +45,9 @@ bool ECheckPaymentV1::DecideRollout() {
     if (RemoteSetting(kSettings, "killECheckWidget") != "0")
         return Decided(false, "Either Quorl kill switch is ON or Quorl key unavailable");
     if (IsAuthIdInExceptionList()) {
+        const bool enabled = Decided(false, "authID in exception list");
         TrackEvent("InQuorlExceptionList");
-        return Decided(false, "authID in exception list");
+        return enabled;
     }
     if (RemoteSetting(kSettings, "allOnECheckWidget") == "1")
         return Decided(true, "Full throttling, all on new workflow");

@@ -8,6 +8,7 @@
 #include "standin/host/Commands.h"
 #include "standin/host/DeferredWork.h"
 #include "standin/host/EntryForms.h"
+#include "standin/host/Gateway.h"
 #include "standin/service/ECheckService.h"
 #include "standin/service/PaymentService.h"
 #include "tests/fixtures/CompanyTest.h"
@@ -380,6 +381,32 @@ TEST_F(ECheckTest, ALegacyWindowThatCannotBeMadeTakesNothing) {
     EXPECT_FALSE(done);
 }
 
+// No page is prepared for a window that the host could not make.
+TEST_F(ECheckTest, ALegacyWindowIsMadeBeforeItsPageIsPrepared) {
+    Take(Road::kLegacy);
+    ASSERT_EQ(Payment()->Send(nullptr, &done), S_OK);
+    std::shared_ptr<standin::GatewayFields>& prepared = The<standin::Gateway>().pageTransaction;
+    prepared.reset();
+    faults.Fail("ZQWebBrowser");
+
+    EXPECT_EQ(Payment()->Send(nullptr, &done), E_FAIL);
+    EXPECT_FALSE(prepared) << "send";
+    EXPECT_EQ(Payment()->GetReceipt(check->GetEPaymentTxnID(), &done), E_FAIL);
+    EXPECT_FALSE(prepared) << "receipt";
+    EXPECT_EQ(Payment()->Void(), E_FAIL);
+    EXPECT_FALSE(prepared) << "void";
+    EXPECT_THAT(windows, SizeIs(1));
+}
+
+TEST_F(ECheckTest, TheLegacyReceiptMakesItsPageTheTransactionOnce) {
+    Take(Road::kLegacy);
+    ASSERT_EQ(Payment()->Send(nullptr, &done), S_OK);
+    faults.Fail("IGatewayTransaction::put_PageTransaction", standin::Faults::kAlways, 1);
+    EXPECT_EQ(Payment()->GetReceipt(check->GetEPaymentTxnID(), &done), S_OK);
+    EXPECT_THAT(windows, SizeIs(2));
+    EXPECT_EQ(browsers.Last().title, "E-Check Receipt");
+}
+
 TEST_F(ECheckTest, TheRolloutDecidesByTheFirstRuleThatApplies) {
     using Values = std::map<std::string, std::string>;
     const struct {
@@ -388,6 +415,7 @@ TEST_F(ECheckTest, TheRolloutDecidesByTheFirstRuleThatApplies) {
         bool widget;
         const char* reason;
         const char* event = nullptr;
+        bool loggedFirst = false;  // Else the event goes first.
     } kCases[] = {
         {{{"killECheckWidget", ""}, {"allOnECheckWidget", "1"}},
          {},
@@ -397,7 +425,8 @@ TEST_F(ECheckTest, TheRolloutDecidesByTheFirstRuleThatApplies) {
          {},
          false,
          "authID in exception list",
-         "InQuorlExceptionList"},
+         "InQuorlExceptionList",
+         true},
         {{{"exceptionList", "7:777"}, {"allOnECheckWidget", "1"}},
          {{"ECHECKWIDGET", "0"}},
          true,
@@ -450,9 +479,14 @@ TEST_F(ECheckTest, TheRolloutDecidesByTheFirstRuleThatApplies) {
             journal.Logs(LogLevel::kInfo),
             Contains(std::string("type=IsEcheckWidgetEnabledByThrottling source=DTAppShell message=") +
                      row.reason));
-        if (row.event) {
-            EXPECT_THAT(Events(), Contains(row.event + std::string(" authId=77")));
+        if (!row.event) continue;
+        std::vector<std::string> order;
+        for (const Journal::Entry& entry : journal.Entries()) {
+            if (entry.kind == Journal::kUsage && entry.text == row.event + std::string(" authId=77"))
+                order.push_back("event");
+            if (entry.kind == Journal::kLog && entry.text.ends_with(row.reason)) order.push_back("log");
         }
+        EXPECT_THAT(order, row.loggedFirst ? ElementsAre("log", "event") : ElementsAre("event", "log"));
     }
 }
 
