@@ -17,7 +17,9 @@ public:
     // ProcessPaymentState=0"), with the form's id as the code; a host can see the order.
     // kMenu: what was done to the menus and their constrictions, one call an entry ("register
     // PEXActive", "set PEXActive 1", "attach 2019 ZQOBPEXActive", "remove zqw:link_pex_account").
-    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kMenu };
+    // kRecord: what was written into a card-payment record, one field an entry ("SetNameOnCard M OKAFOR",
+    // "Reset"), so that its order against the form's calls shows.
+    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kMenu, kRecord };
 
     struct Entry {
         Kind kind;

@@ -92,17 +92,22 @@ void Hook::DeletePaymentFields() {
 void Hook::OnCustomerNameChanged() {
     if (GetUserHasSwiped()) return;
     const CName& customer = m_transaction->GetNameElement();
+    const CARCreditCardRefund* refund = RefundOfKnownCharge(m_transaction);
+    const FormObjects subForm(m_subForm);
     ClearPaymentFields();
-    if (const CARCreditCardRefund* refund = RefundOfKnownCharge(m_transaction)) {
+    if (refund)
         SetCreditCardNumber(refund->GetTxnCCNumber(), {});
+    else if (MaySeeCardNumbers())
+        SetCreditCardNumber(StoredCardNumber(customer).value_or(""), {});
+    subForm.Refresh({RefundObject::kCardNumber});
+
+    if (refund) {
         SetExpirationDate(refund->GetTxnCCExpirationDate(), {});
         SetNameOnCard(refund->GetTxnCCNameOnCard(), {});
     } else {
-        if (MaySeeCardNumbers()) SetCreditCardNumber(StoredCardNumber(customer).value_or(""), {});
         SetExpirationDate(customer.GetExpirationDate(), {});
     }
-    FormObjects(m_subForm).Refresh(
-        {RefundObject::kCardNumber, RefundObject::kExpiryMonth, RefundObject::kExpiryYear});
+    subForm.Refresh({RefundObject::kExpiryMonth, RefundObject::kExpiryYear});
     AdjustOnlineUiGivenCustomerCurrency();
 
     if (const CPayMeth method = CreditCardPayment::FindPaymentMethod(customer); method.IsValid())

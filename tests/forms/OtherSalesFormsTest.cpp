@@ -1,11 +1,15 @@
 // What is particular to the Sales Receipt, the Credit Memo and the refund.
+#include <set>
+
 #include "tests/fixtures/SalesFormTest.h"
 
 namespace {
 
 using namespace standin;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using enum FormQueryCloseActionType;
 
 using SalesReceiptTest = SalesFormTest;
@@ -123,6 +127,48 @@ TEST_F(RefundTest, ARefundOfAChargeGoesBackToItsCard) {
     EXPECT_EQ(service.NetCents(), 0);
     EXPECT_TRUE(WasShown("Processed Refund Receipt"));
     EXPECT_TRUE(form[form.kProcessedStamp].visible);
+}
+
+// The refund record may hold the charge's full number: it goes to the service, yet the card record, the
+// sub-form and the receipt only ever see its mask.
+TEST_F(RefundTest, TheFullNumberOfTheChargeNeverReachesTheCardRecord) {
+    SavePayment();
+    const RefundedCharge charges[] = {
+        {1, "PX1001", kVisaNumber, DateType32(12, 15, 2029), "M OKAFOR", "97035"},
+        {3, "", kVisaNumber, DateType32(12, 15, 2029), "M OKAFOR", "97035"}};
+    for (const RefundedCharge& charge : charges) {
+        journal.Clear();
+        RefundForm form(NewRefund(charge));
+        ASSERT_EQ(form.Save(), S_OK) << charge.mode;
+
+        EXPECT_EQ(service.Ledger().back().card, kVisaNumber);
+        EXPECT_EQ(company.transactions.at(form.transaction.GetRecordNumber()).card->number, kVisaMask);
+        EXPECT_TRUE(journal.Has(Journal::kRecord, std::string("SetCreditCardNumber ") + kVisaMask));
+        for (const Journal::Entry& entry : journal.Entries())
+            EXPECT_THAT(entry.text, Not(HasSubstr("411111111111"))) << charge.mode;
+    }
+}
+
+// The number's field is redrawn as soon as the number is in, before the expiry date and the name follow.
+TEST_F(RefundTest, TheCardNumberIsRefreshedBeforeTheRestOfTheCard) {
+    RefundForm form(NewRefund({1, "PX1001", kVisaMask, DateType32(12, 15, 2029), "M OKAFOR", "97035"}));
+    journal.Clear();
+    form.PickCustomer(company.customers.Add({.name = "Another"}));
+
+    const std::set<std::string> watched = {"SetCreditCardNumber xxxxxxxxxxxx1111",
+                                           "SetExpirationDate 12/15/2029",
+                                           "SetNameOnCard M OKAFOR",
+                                           "refresh 1133",
+                                           "refresh 1135",
+                                           "refresh 1137"};
+    std::vector<std::string> seen;
+    for (const Journal::Entry& entry : journal.Entries()) {
+        if ((entry.kind == Journal::kForm || entry.kind == Journal::kRecord) && watched.contains(entry.text))
+            seen.push_back(entry.text);
+    }
+    EXPECT_THAT(seen, ElementsAre("SetCreditCardNumber xxxxxxxxxxxx1111", "refresh 1133",
+                                  "SetExpirationDate 12/15/2029", "SetNameOnCard M OKAFOR", "refresh 1135",
+                                  "refresh 1137"));
 }
 
 TEST_F(RefundTest, ARefundThatWasNeverSentIsNoSuccess) {

@@ -215,10 +215,10 @@ void CCreditCardTransactionReceiptForm::LoadEmvFields() const {
         mode = ReceivePaymentEnums::kEntrySwiped;
 
     SetBoldText(kEntryModeCaption, Text::kEntryModeCaption);
-    SetText(kEntryMode, ReceiptText::EntryMode(mode));
-    SetBoldText(kTerminalIdCaption, Text::kTerminalIdCaption);
-    SetText(kTerminalId, ReceiptText::OrDash(record.GetEmvTxnTerminalId()));
     SetBoldText(kAidCaption, Text::kAidCaption);
+    SetBoldText(kTerminalIdCaption, Text::kTerminalIdCaption);
+    SetText(kEntryMode, ReceiptText::EntryMode(mode));
+    SetText(kTerminalId, ReceiptText::OrDash(record.GetEmvTxnTerminalId()));
     SetText(kAid, ReceiptText::OrDash(record.GetEmvTxnAid()));
 }
 

@@ -1,8 +1,13 @@
 #include "platform/host/CardRecord.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <type_traits>
 
 #include "standin/Faults.h"
+#include "standin/Journal.h"
+#include "standin/World.h"
 #include "standin/host/company/Records.h"
 
 namespace {
@@ -10,10 +15,29 @@ namespace {
 constexpr size_t kVisibleDigits = 4;
 constexpr int kExpiryDay = 15;
 
+// How a written value reads in the journal; the whole record, which Reset writes, reads as nothing.
+template <class Value>
+std::string Shown(const Value& value) {
+    if constexpr (std::is_same_v<Value, Util::TString>)
+        return value.str();
+    else if constexpr (std::is_same_v<Value, DateType32>)
+        return std::to_string(value.GetMonth()) + '/' + std::to_string(value.GetDay()) + '/' +
+               std::to_string(value.GetYear());
+    else if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>)
+        return std::to_string(static_cast<int64_t>(value));
+    else
+        return {};
+}
+
 template <class Field>
 HRESULT Write(const char* setter, Field& field, const Field& value) {
     if (standin::Fails(std::string("CARCreditCardPmtData::") + setter)) return E_FAIL;
     field = value;
+    if (standin::World::Find()) {
+        std::string text = setter;
+        if (const std::string shown = Shown(value); !shown.empty()) text += ' ' + shown;
+        standin::The<standin::Journal>().Add({standin::Journal::kRecord, std::move(text)});
+    }
     return S_OK;
 }
 

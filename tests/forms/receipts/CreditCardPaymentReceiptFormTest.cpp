@@ -120,6 +120,23 @@ TEST_F(ReceiptWindowTest, ASwipeHasNoFraudChecksAndAChipNamesItsCard) {
     EXPECT_EQ(Look(sale)[kCardNumberCaption].text, "Credit Card Number");
 }
 
+// The three captions of the card reader's data come first, then the three values.
+TEST_F(ReceiptWindowTest, TheReadersCaptionsPrecedeItsValues) {
+    card.emvTerminalId = "T9";
+    card.emvAid = "A0000000031010";
+    journal.Clear();
+    Look(sale);
+
+    std::vector<std::string> calls;
+    for (const std::string& text : journal.Texts(standin::Journal::kForm, DialogId::kReceipt)) {
+        const int id = std::stoi(text.substr(text.find(' ') + 1));
+        if (id >= 3201 && id <= 3206) calls.push_back(text);
+    }
+    EXPECT_THAT(calls, ElementsAre("title 3201 ENTRY MODE", "font 3201 1", "title 3205 AID", "font 3205 1",
+                                   "title 3203 TERMINAL ID", "font 3203 1", "title 3202 Keyed",
+                                   "title 3204 T9", "title 3206 A0000000031010"));
+}
+
 TEST_F(ReceiptWindowTest, OnTheOverlayItIsPinnedAndVoidClearsTheEffect) {
     standin::ReceivePaymentsForm form(sale);
     gOverlayXCoOrdinates = 40;
