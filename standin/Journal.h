@@ -15,7 +15,9 @@ class Journal {
 public:
     // kForm: what was done to a form's objects, one call an entry ("hide 5616", "ribbon
     // ProcessPaymentState=0"), with the form's id as the code; a host can see the order.
-    enum Kind { kLog, kAssertion, kUsage, kShown, kForm };
+    // kRecord: what was written to a card-payment record, one setter an entry ("SetPaymentStatus"), so
+    // that its place among the form's calls shows.
+    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kRecord };
 
     struct Entry {
         Kind kind;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "standin/Faults.h"
+#include "standin/Journal.h"
+#include "standin/World.h"
 #include "standin/host/company/Records.h"
 
 namespace {
@@ -13,6 +15,7 @@ constexpr int kExpiryDay = 15;
 template <class Field>
 HRESULT Write(const char* setter, Field& field, const Field& value) {
     if (standin::Fails(std::string("CARCreditCardPmtData::") + setter)) return E_FAIL;
+    standin::The<standin::Journal>().Add({standin::Journal::kRecord, setter});
     field = value;
     return S_OK;
 }
