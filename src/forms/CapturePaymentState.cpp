@@ -176,26 +176,33 @@ void State::InitFormElementsForProcessedAuthorization(CPEXReceivePaymentsUI* hoo
 void State::InitFormElementsForNonpostingProcessedAuthorization(FormWinTag* window) {
     const FormObjects objects(window);
     const bool canCapture = !GetTransaction()->IsVoid();
+    objects.Show({kAuthorizationStamp});
+    objects.SetTitle(kTitle, Text::kAuthorizationFormTitle);
     if (canCapture) {
         TitleCaptureButton(false);
+        objects.Show({kCaptureButton});
         objects.Enable({kCaptureButton});
+    } else {
+        objects.Hide({kCaptureButton});
     }
-    objects.SetVisible({kCaptureButton}, canCapture);
-    objects.SetTitle(kTitle, Text::kAuthorizationFormTitle);
-    objects.SetTitle(kSummaryHeading, Text::kCaptureHeading);
-    objects.Show({kAuthorizationStamp, kAuthorizedLabel, kAuthorizedAmount, kCaptureHelp});
-    objects.ShowDisabled({kDiscountsAndCredits, kAutoApply});
-    objects.Disable({kDepositTo, kAmount, kMethod});
-    objects.Hide({kAppliedLabel, kApplied, kDiscountsLabel, kDiscounts});
+    objects.ShowDisabled({kDiscountsAndCredits});
+    objects.ShowDisabled({kAutoApply});
+    objects.Disable({kDepositTo});
     TellRibbon(RibbonText::kProcessEnabled, true);
+    objects.Disable({kAmount, kMethod});
+    objects.SetTitle(kSummaryHeading, Text::kCaptureHeading);
+    objects.Show({kAuthorizedLabel, kAuthorizedAmount});
+    objects.Hide({kAppliedLabel, kApplied, kDiscountsLabel, kDiscounts});
+    objects.Show({kCaptureHelp});
     TellRibbon(RibbonText::kCaptureButtonShown, canCapture);
 }
 
 void State::InitFormElementsForPostingProcessedAuthorization(FormWinTag* window, CPEXReceivePaymentsUI*) {
     const FormObjects objects(window);
     objects.Hide({kAuthorizationStamp, kCaptureButton});
-    objects.Enable({kDepositTo, kAmount, kMethod});
+    objects.Enable({kDepositTo});
     TellRibbon(RibbonText::kProcessEnabled, true);
+    objects.Enable({kAmount, kMethod});
     TellRibbon(RibbonText::kCaptureButtonShown, false);
 }
 
@@ -205,27 +212,29 @@ HRESULT State::OnAfterVoid(HRESULT result) {
     objects.Hide({kCaptureButton});
     TellRibbon(RibbonText::kCaptureButtonShown, false);
     TellRibbon(RibbonText::kProcessEnabled, true);
-    objects.Enable(kEntryFields);
+    objects.Enable(kEditableFields);
     if (IsCaptured()) return result;
 
     if (GetIsCaptureEnabled()) {
         ShiftOrRestoreARControl(FormWindow(), true, true);
         objects.SetTitle(kTitle, Text::kAuthorizationFormTitle);
         GetTransaction()->SetNonPosting(true);
-        SetIsCaptureEnabled(false);
         objects.Show({kAuthorizationStamp});
+        SetIsCaptureEnabled(false);
         objects.Refresh({kDepositTo});
         objects.Disable({kDepositTo});
     }
+    objects.Hide({kNoInvoicesMessage, kCaptureTableMessage});
+    objects.ShowDisabled({kAuthorizeTableMessage});
+    objects.Hide({kCaptureHelp});
+    objects.Show({kAuthorizeHelp});
     if (CARCreditCardPmtData* record = ZQ_CARD_RECORD(GetTransaction())) {
         record->SetPaymentStatus(ReceivePaymentTypes::kVoided);
         record->SetCreditCardTransactionType(CARCreditCardPmtData::kNoOperation);
     }
-    objects.Hide({kNoInvoicesMessage, kCaptureTableMessage, kCaptureHelp, kDiscountsAndCredits, kAutoApply});
     objects.Hide(kOverUnderAlert);
-    objects.ShowDisabled({kAuthorizeTableMessage});
-    objects.Show({kAuthorizeHelp});
     ShiftOrRestoreReadOnlyLabelsAndFields(FormWindow(), kLabelsOfAuthorization);
+    objects.Hide({kDiscountsAndCredits, kAutoApply});
     return result;
 }
 

@@ -91,6 +91,9 @@ inline constexpr FormObjects::Ids kPaidMarks = {5677, 5679};
 // What cannot be changed once the payment is processed.
 inline constexpr FormObjects::Ids kEntryFields = {
     kAmount, kCustomer, CardObject::kNumber, CardObject::kExpiryMonth, CardObject::kExpiryYear, kMethod};
+// The same, in the order in which a void or the end of a capture gives them back.
+inline constexpr FormObjects::Ids kEditableFields = {
+    kCustomer, kAmount, CardObject::kNumber, kMethod, CardObject::kExpiryMonth, CardObject::kExpiryYear};
 inline constexpr int16_t kFirstMethodButton = 14349;
 inline constexpr FormObjects::Ids kMethodButtons = {kFirstMethodButton, 14350, 14351, 14352, 14353, 14354};
 inline constexpr FormObjects::Ids kMoreMethodButtons = {14355, 14356, 14357, 14358, 14359, 14360};

@@ -39,9 +39,17 @@ void SetTitleFromHost(FormWinTag* window, int16_t objectId, int16_t textId) {
     FormWinSetObjTitle(window, objectId, title.c_str());
 }
 
-void ShowProcessedView(const FormObjects& objects, bool show) {
-    objects.SetVisible({kProcessedMethod, kProcessedCard}, show);
-    objects.SetVisible(CardObject::kAll, show);
+// What shows the method and the card of a processed payment.
+constexpr FormObjects::Ids kProcessedView = {
+    kProcessedMethod,         CardObject::kNumberLabel,     CardObject::kNumber,     CardObject::kExpiryLabel,
+    CardObject::kExpiryMonth, CardObject::kExpirySeparator, CardObject::kExpiryYear, kProcessedCard};
+
+void ShowProcessedLayout(const FormObjects& objects) {
+    objects.Disable(kEntryFields);
+    objects.Hide(kMethodButtons);
+    objects.Hide(kMoreMethodButtons);
+    objects.Show(kProcessedView);
+    objects.Disable({kProcessedCard});
 }
 
 }  // namespace
@@ -205,13 +213,14 @@ void Hook::OnCustomerNameChanged() {
     MaybeDisplayPEXDiscoveryMessaging(PEXDiscoveryMessage::kCustomerChangedContext);
 }
 
-// Gives the customer's preferred method.
+// Gives the customer's preferred method. Each field is refreshed once its value is in the record.
 CPayMeth Hook::TakeCardFromCustomer() {
     const CName& customer = m_transaction->GetNameElement();
+    const FormObjects objects(FormWindow());
     if (const std::optional<TString> number = StoredCardNumber(customer)) SetCreditCardNumber(*number, {});
+    objects.Refresh({CardObject::kNumber});
     SetExpirationDate(customer.GetExpirationDate(), {});
-    FormObjects(FormWindow())
-        .Refresh({CardObject::kNumber, CardObject::kExpiryMonth, CardObject::kExpiryYear});
+    objects.Refresh({CardObject::kExpiryMonth, CardObject::kExpiryYear});
     return CreditCardPayment::FindPaymentMethod(customer);
 }
 
@@ -307,9 +316,15 @@ Hook::AmountBinder* Hook::AuthorizationAmountBinder() {
 void Hook::InitFormElements() {
     const ScopedFlag initializing(m_initializing);
     CPEXParentFormUI::InitFormElements();
-    const bool processed = IsProcessedByCardOrCheck();
-    LayOutEntryFields(processed);
-    if (!processed) FormObjects(FormWindow()).Show(kMethodButtons);
+    const FormObjects objects(FormWindow());
+    if (IsProcessedByCardOrCheck()) {
+        ShowProcessedLayout(objects);
+    } else {
+        objects.Enable(kEntryFields);
+        objects.Show(kMethodButtons);
+        objects.Hide(kProcessedView);
+        objects.Hide({CardObject::kExpiryMonth, CardObject::kExpiryYear});
+    }
     SetFormElementsByPaymentMethod();
     m_state->InitFormElements(this);
     AdjustOnlineUiGivenCustomerCurrency();
@@ -317,17 +332,14 @@ void Hook::InitFormElements() {
 
 void Hook::OnOnlineStateChanged() {
     CPEXParentFormUI::OnOnlineStateChanged();
-    if (!m_state->HandlingOnOnlineStateChanged()) LayOutEntryFields(IsProcessed());
-}
-
-void Hook::LayOutEntryFields(bool processed) {
+    if (m_state->HandlingOnOnlineStateChanged()) return;
     const FormObjects objects(FormWindow());
-    objects.SetEnabled(kEntryFields, !processed);
-    ShowProcessedView(objects, processed);
-    if (!processed) return;
-    objects.Hide(kMethodButtons);
-    objects.Hide(kMoreMethodButtons);
-    objects.Disable({kProcessedCard});
+    if (IsProcessed()) {
+        ShowProcessedLayout(objects);
+    } else {
+        objects.Enable(kEntryFields);
+        objects.Hide(kProcessedView);
+    }
 }
 
 void Hook::SetFormElementsByPaymentMethod() {
@@ -376,11 +388,12 @@ bool Hook::ShiftARControlIfNecessary() {
 
 void Hook::RestoreNonAuthorizeElements() {
     constexpr int16_t kTitleText = 1, kHeadingText = 2;
-    SetTitleFromHost(FormWindow(), kTitle, kTitleText);
-    SetTitleFromHost(FormWindow(), kSummaryHeading, kHeadingText);
     const FormObjects objects(FormWindow());
-    objects.Hide({kAuthorizeHelp, kAuthorizationStamp});
+    SetTitleFromHost(FormWindow(), kTitle, kTitleText);
+    objects.Hide({kAuthorizeHelp});
+    SetTitleFromHost(FormWindow(), kSummaryHeading, kHeadingText);
     objects.Show({kFindCustomer, kCustomerBalance});
+    objects.Hide({kAuthorizationStamp});
     objects.Enable({kDepositTo});
 }
 
@@ -388,15 +401,18 @@ void Hook::RestoreNonCaptureElements() {
     MaybeShiftReadOnlyLabelsAndFields();
     RestoreReadOnlyLabelsAndFields();
     const FormObjects objects(FormWindow());
-    objects.Hide({kCaptureButton, kCaptureTableMessage, kCaptureHelp});
-    objects.Enable(kEntryFields);
+    objects.Hide({kCaptureButton});
+    objects.Enable(kEditableFields);
+    objects.Hide({kCaptureTableMessage, kCaptureHelp});
     TellRibbonIfAny(RibbonText::kCaptureButtonShown, false);
 }
 
 void Hook::RestoreReadOnlyLabelsAndFields() {
     const FormObjects objects(FormWindow());
-    objects.Show({kAmountDueLabel, kAmountDue, kAppliedLabel, kApplied});
-    objects.Hide({kAuthorizedLabel, kAmountToAuthorize, kAuthorizedAmount, kCaptureAmountLabel,
-                  kCaptureAmount, kAuthorizeTableMessage});
+    objects.Show({kAmountDueLabel, kAmountDue});
+    objects.Hide(
+        {kAuthorizedLabel, kAmountToAuthorize, kAuthorizedAmount, kCaptureAmountLabel, kCaptureAmount});
+    objects.Show({kAppliedLabel, kApplied});
     CReceivePaymentState::ShowDiscounts(FormWindow());
+    objects.Hide({kAuthorizeTableMessage});
 }

@@ -82,7 +82,6 @@ public:
 private:
     CReceivePaymentsForm& PaymentsForm() const;
     void TellRibbonIfAny(const char* format, bool value);
-    void LayOutEntryFields(bool processed);
     bool CanProcessOnline(const CPayMeth& method);
     CPayMeth TakeCardFromCustomer();
     void SetNonPostingAfterCommit(bool nonPosting);

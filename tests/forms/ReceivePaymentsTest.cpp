@@ -1,4 +1,6 @@
 // What is particular to Receive Payments: its reactions, and authorising and capturing.
+#include <algorithm>
+
 #include "standin/host/Permissions.h"
 #include "tests/fixtures/SalesFormTest.h"
 
@@ -13,7 +15,28 @@ using enum FormQueryCloseActionType;
 
 class ReceivePaymentsTest : public SalesFormTest {
 protected:
+    static constexpr int kYes = 0;  // The first button of a yes-or-no question.
+
     CTransaction& Authorization() { return company.Load(SavePayment(Form::kAuthorization)); }
+
+    // What was done to the objects of the form, and which setters of the card record ran, oldest first.
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> calls;
+        for (const Journal::Entry& entry : journal.Entries()) {
+            if (entry.kind == Journal::kForm && entry.code == HostFormId::kReceivePayments)
+                calls.push_back(entry.text);
+            if (entry.kind == Journal::kRecord)
+                calls.push_back("record " + entry.text.substr(0, entry.text.find(' ')));
+        }
+        return calls;
+    }
+
+    // Whether these calls came one after the other.
+    testing::AssertionResult CalledInTurn(const std::vector<std::string>& run) const {
+        const std::vector<std::string> calls = Calls();
+        if (!std::ranges::search(calls, run).empty()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "not in turn among " << testing::PrintToString(calls);
+    }
 
     std::vector<int> EditMenu() const {
         std::vector<int> ids;
@@ -66,6 +89,15 @@ TEST_F(ReceivePaymentsTest, ACustomerBringsHisStoredCardAndMethod) {
     EXPECT_EQ(Working(form.transaction).paymentMethod, form.defaultMethod);
 }
 
+TEST_F(ReceivePaymentsTest, TheCustomersCardIsShownAsSoonAsItIsSet) {
+    StoreCard(TestCard::kMasterCard);
+    Form form(company.New({}));
+    journal.Clear();
+    form.PickCustomer(customer);
+    EXPECT_TRUE(CalledInTurn({"record SetCreditCardNumber", "refresh 5673", "record SetExpirationDate",
+                              "refresh 5676", "refresh 5681"}));
+}
+
 TEST_F(ReceivePaymentsTest, TheTaxIsThatOfThePaidPartOfEachInvoice) {
     const auto invoiceLine = [&](int64_t tax, int64_t total, int64_t paid) {
         const RecNum invoice = company.Add({.type = TVIEW_INVOICE, .salesTax = Cents(tax)});
@@ -103,6 +135,22 @@ TEST_F(ReceivePaymentsTest, ANewNumberIsOfferedForTheCustomersRecord) {
     EXPECT_EQ(company.customers[customer].card.expiry.GetYear(), 2030);
     form.hook().SaveCreditCardNumberToCustomer();
     EXPECT_THAT(Shown(), ElementsAre(offer, offer, offer));
+}
+
+TEST_F(ReceivePaymentsTest, NoNumberIsOfferedWhileTheCompanyKeepsNoFullNumbers) {
+    world.Get<CardSecurity>().pabpEnabled = false;
+    for (const std::string stored : {"", TestCard::kMasterCard}) {
+        SCOPED_TRACE(stored);
+        if (!stored.empty()) StoreCard(stored);
+        const DateType32 expiry = company.customers[customer].card.expiry;
+        Form form(NewSale());
+        form.EnterCard(kVisaNumber, "7", "30");
+        user.Answer(User::Code(122, 35), kYes);
+        form.hook().SaveCreditCardNumberToCustomer();
+        EXPECT_THAT(Shown(), IsEmpty());
+        EXPECT_EQ(company.customers[customer].card.number, stored);
+        EXPECT_EQ(company.customers[customer].card.expiry, expiry);
+    }
 }
 
 TEST_F(ReceivePaymentsTest, FundsAreAuthorisedAndLaterCaptured) {
@@ -279,6 +327,131 @@ TEST_F(ReceivePaymentsTest, TheEditMenuOfAnAuthorisationOffersItsCapture) {
     form.hook().OnSetMenuState(&menu);
     EXPECT_THAT(EditMenu(), ElementsAre(208, 419, 329, 420, 421));
     EXPECT_THAT(entryForms.menuCommands, ElementsAre(Pair(1517, true), Pair(1519, false)));
+}
+
+TEST_F(ReceivePaymentsTest, TheEntryFieldsGiveWayToTheProcessedView) {
+    const std::vector<std::string> entry = {
+        "enable 5604", "enable 5603", "enable 5673", "enable 5676", "enable 5681", "enable 5613",
+        "show 14349",  "show 14350",  "show 14351",  "show 14352",  "show 14353",  "show 14354",
+        "hide 5611",   "hide 5672",   "hide 5673",   "hide 5675",   "hide 5676",   "hide 5680",
+        "hide 5681",   "hide 5598",   "hide 5676",   "hide 5681",   "show 5671"};
+    const std::vector<std::string> processed = {
+        "disable 5604", "disable 5603", "disable 5673", "disable 5676", "disable 5681", "disable 5613",
+        "hide 14349",   "hide 14350",   "hide 14351",   "hide 14352",   "hide 14353",   "hide 14354",
+        "hide 14355",   "hide 14356",   "hide 14357",   "hide 14358",   "hide 14359",   "hide 14360",
+        "show 5611",    "show 5672",    "show 5673",    "show 5675",    "show 5676",    "show 5680",
+        "show 5681",    "show 5598",    "disable 5598"};
+
+    Form fresh(NewSale());
+    journal.Clear();
+    fresh.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn(entry));
+
+    Form paid(company.Load(SavePayment()));
+    journal.Clear();
+    paid.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn(processed));
+}
+
+TEST_F(ReceivePaymentsTest, LeavingTheAuthoriseAndCaptureLayoutsRestoresThePayment) {
+    Form form(NewSale());
+    journal.Clear();
+    form.hook().RestoreNonAuthorizeElements();
+    EXPECT_THAT(Calls(), ElementsAre("title 5622 Customer Payment", "hide 5700",
+                                     "title 5684 Amounts for Selected Invoices", "show 5656", "show 1527",
+                                     "hide 5703", "enable 5616"));
+    journal.Clear();
+    form.hook().RestoreNonCaptureElements();
+    EXPECT_THAT(
+        Calls(),
+        ElementsAre("show 5688", "show 5689", "hide 5701", "hide 5702", "hide 5711", "hide 5709", "hide 5710",
+                    "show 5691", "show 5692", "show 5694", "hide 5697", "show 5693", "hide 5704", "hide 5706",
+                    "enable 5603", "enable 5604", "enable 5673", "enable 5613", "enable 5676", "enable 5681",
+                    "hide 5708", "hide 5707", "ribbon ShowEnableDisablePayment=0"));
+}
+
+TEST_F(ReceivePaymentsTest, AnAuthorisationWaitingForCaptureIsLaidOutInTurn) {
+    Form form(Authorization());
+    journal.Clear();
+    form.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn({"show 5703",
+                              "title 5622 Customer Payment",
+                              "title 5706 Enable Payment",
+                              "ribbon SetTextDisablePayment=1",
+                              "show 5706",
+                              "enable 5706",
+                              "show 5617",
+                              "disable 5617",
+                              "show 5678",
+                              "disable 5678",
+                              "disable 5616",
+                              "ribbon ProcessPaymentState=1",
+                              "disable 5604",
+                              "disable 5613",
+                              "title 5684 Amounts",
+                              "show 5701",
+                              "show 5711",
+                              "hide 5691",
+                              "hide 5692",
+                              "hide 5693",
+                              "hide 5694",
+                              "show 5707",
+                              "ribbon ShowEnableDisablePayment=1"}));
+
+    form.hook().ToggleEnableCaptureState();
+    journal.Clear();
+    form.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn({"hide 5703", "hide 5706", "enable 5616", "ribbon ProcessPaymentState=1",
+                              "enable 5604", "enable 5613", "ribbon ShowEnableDisablePayment=0"}));
+}
+
+TEST_F(ReceivePaymentsTest, AVoidedAuthorisationIsLaidOutInTurn) {
+    const std::vector<std::string> untilVoided = {"title 5706 Enable Payment",
+                                                  "ribbon SetTextDisablePayment=1",
+                                                  "hide 5706",
+                                                  "ribbon ShowEnableDisablePayment=0",
+                                                  "ribbon ProcessPaymentState=1",
+                                                  "enable 5603",
+                                                  "enable 5604",
+                                                  "enable 5673",
+                                                  "enable 5613",
+                                                  "enable 5676",
+                                                  "enable 5681"};
+    const std::vector<std::string> captureUndone = {"title 5622 Customer Payment", "show 5703",
+                                                    "refresh 5616", "disable 5616"};
+    const std::vector<std::string> afterVoid = {"hide 5682",
+                                                "hide 5708",
+                                                "show 5704",
+                                                "disable 5704",
+                                                "hide 5707",
+                                                "show 5700",
+                                                "record SetPaymentStatus",
+                                                "record SetCreditCardTransactionType",
+                                                "hide 5669",
+                                                "hide 5620",
+                                                "hide 5687",
+                                                "hide 5688",
+                                                "hide 5689",
+                                                "hide 5711",
+                                                "hide 5709",
+                                                "hide 5710",
+                                                "hide 5693",
+                                                "hide 5694",
+                                                "show 5701",
+                                                "show 5702",
+                                                "hide 5617",
+                                                "hide 5678"};
+    for (const bool captureOn : {false, true}) {
+        SCOPED_TRACE(captureOn);
+        Form form(Authorization());
+        if (captureOn) form.hook().ToggleEnableCaptureState();
+        journal.Clear();
+        form.hook().Void(form.Handle(), false);
+        std::vector<std::string> run = untilVoided;
+        if (captureOn) run.insert(run.end(), captureUndone.begin(), captureUndone.end());
+        run.insert(run.end(), afterVoid.begin(), afterVoid.end());
+        EXPECT_TRUE(CalledInTurn(run));
+    }
 }
 
 TEST_F(ReceivePaymentsTest, ControlsMoveWithTheState) {
