@@ -368,6 +368,31 @@ TEST_F(CardOperationsTest, CardIsStoredOnlyWithConsentAndOnlyAsTheCompanyKeepsCa
     EXPECT_EQ(company.customers[customer].card.number, kVisaMask);
 }
 
+TEST_F(CardOperationsTest, OnlyAConsentOfOneKeepsTheCard) {
+    const struct {
+        const char* what;
+        std::function<void(GatewayFields&)> answer;
+        const char* kept;
+    } cases[] = {
+        {"given", [](GatewayFields& reply) { reply.StoreCardConsent = 1; }, TestCard::kVisa},
+        {"refused", [](GatewayFields& reply) { reply.StoreCardConsent = 0; }, ""},
+        {"neither", [](GatewayFields& reply) { reply.StoreCardConsent = 2; }, ""},
+        {"unreadable",
+         [&](GatewayFields& reply) {
+             reply.StoreCardConsent = 1;
+             faults.Fail("IGatewayTransaction::get_StoreCardConsent", 1);
+         },
+         ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        company.customers[customer].SetCardNumber("");
+        service.tamper = test.answer;
+        Approved(CardSale());
+        EXPECT_EQ(company.customers[customer].card.number, test.kept);
+    }
+}
+
 // Whichever single host call fails, the record claims no more than the service did.
 TEST_F(CardOperationsTest, NoFailingCallFakesOrDistortsACharge) {
     const int objects = standin::LiveComObjects();
