@@ -15,7 +15,8 @@ class Journal {
 public:
     // kForm: what was done to a form's objects, one call an entry ("hide 5616", "ribbon
     // ProcessPaymentState=0"), with the form's id as the code; a host can see the order.
-    enum Kind { kLog, kAssertion, kUsage, kShown, kForm };
+    // kWindow: how a legacy browser window was placed, one call an entry ("offset 10,20", "overlay 1").
+    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kWindow };
 
     struct Entry {
         Kind kind;
