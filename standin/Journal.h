@@ -19,7 +19,8 @@ public:
     // PEXActive", "set PEXActive 1", "attach 2019 ZQOBPEXActive", "remove zqw:link_pex_account").
     // kRecord: what was written into a card-payment record, one field an entry ("SetNameOnCard M OKAFOR",
     // "Reset"), so that its order against the form's calls shows.
-    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kMenu, kRecord };
+    // kWindow: how a legacy browser window was placed, one call an entry ("offset 10,20", "overlay 1").
+    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kMenu, kRecord, kWindow };
 
     struct Entry {
         Kind kind;

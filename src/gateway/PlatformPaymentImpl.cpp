@@ -1,5 +1,6 @@
 #include "src/gateway/PlatformPaymentImpl.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "src/payments/CreditCardPayment.h"
@@ -16,17 +17,62 @@ HRESULT WriteAmount(Properties& object, const BalType& amount) {
     return FAILED(result) ? result : object.put_AmountCents(amount.GetCents());
 }
 
-// Names the earlier transaction that the operation acts on, if there is one.
-HRESULT WriteEarlierId(Properties& object, PEXTxType type, const CreditCardPayment& payment) {
-    if (type == PEXTxType::kCapture || type == PEXTxType::kVoid)
-        return WriteProperty(object, &Properties::put_OriginalID, payment.get_TransactionID());
-    const auto* refund = dynamic_cast<const CARCreditCardRefund*>(payment.GetTransaction());
-    if (type == PEXTxType::kCredit && refund)
-        return WriteProperty(object, &Properties::put_TransactionID, refund->GetTxnId());
-    return S_OK;
+}  // namespace
+
+// One step of a request. The card record's two steps are among them, in their place.
+enum class PlatformPaymentImpl::RequestStep : uint8_t {
+    kClearResult,          // the card record's result code
+    kEarlierId,            // the authorisation captured or the transaction voided
+    kType,                 // PEXTxType
+    kAmount,               // dollars, then cents
+    kCardNumber,           // as the user gave it
+    kNumberOnTransaction,  // the masked number that the transaction holds
+    kConsent,              // consent to keep the card, then its source
+    kTrack2,
+    kExpiry,  // day, month, year
+    kNameOnCard,
+    kBillingAddress,  // street, then postal code
+    kZanquillID,
+    kMemo,
+    kChipData,    // chip request data, reader's key serial number, swipe mode
+    kRefundedId,  // the charge that a card refund gives back
+    kEntryMode,   // the card record's transaction mode
+    kSalesTax,
+    kCommercialCode,
+};
+
+// Each operation's request, in the order in which the host's object takes it.
+std::span<const PlatformPaymentImpl::RequestStep> PlatformPaymentImpl::RequestOf(PEXTxType type) {
+    using enum RequestStep;
+    static constexpr RequestStep kCharge[] = {kType,      kAmount,     kCardNumber,     kConsent,    kTrack2,
+                                              kExpiry,    kNameOnCard, kBillingAddress, kZanquillID, kMemo,
+                                              kEntryMode, kSalesTax,   kCommercialCode};
+    static constexpr RequestStep kCapture[] = {kClearResult,         kEarlierId, kType,   kAmount,
+                                               kNumberOnTransaction, kConsent,   kExpiry, kNameOnCard,
+                                               kZanquillID,          kMemo};
+    static constexpr RequestStep kCredit[] = {kType,       kAmount,   kCardNumber,    kConsent,
+                                              kTrack2,     kExpiry,   kNameOnCard,    kBillingAddress,
+                                              kZanquillID, kMemo,     kChipData,      kRefundedId,
+                                              kEntryMode,  kSalesTax, kCommercialCode};
+    // The void's number, memo and client id follow from Void.
+    static constexpr RequestStep kVoid[] = {kType, kEarlierId};
+    switch (type) {
+        case PEXTxType::kCharge:
+        case PEXTxType::kAuthorize: return kCharge;
+        case PEXTxType::kCapture: return kCapture;
+        case PEXTxType::kCredit: return kCredit;
+        case PEXTxType::kVoid: return kVoid;
+    }
+    return {};
 }
 
-}  // namespace
+// These say what money moves, and from which card. The object would go with its defaults or with an earlier
+// operation's values in their place, so nothing may be sent unless all of them were written.
+bool PlatformPaymentImpl::IsEssential(RequestStep step) {
+    using enum RequestStep;
+    return step == kType || step == kEarlierId || step == kAmount || step == kCardNumber ||
+           step == kNumberOnTransaction || step == kTrack2 || step == kRefundedId;
+}
 
 std::unique_ptr<CCPaymentImpl> CreatePaymentImpl(CreditCardPayment* owner) {
     return std::make_unique<PlatformPaymentImpl>(owner);
@@ -66,14 +112,8 @@ Util::TString PlatformPaymentImpl::GetErrorString(HRESULT code) {
 
 HRESULT PlatformPaymentImpl::DoTransaction(PEXTxType type) {
     if (!IsConnected() || !m_thePayment->GetTransaction()) return E_FAIL;
-    // The authorisation's approval must not pass for that of its capture.
-    if (type == PEXTxType::kCapture) put_StatusCode(ReceivePaymentEnums::kUnknownResult);
-
-    const HRESULT written = WriteEssentials(type);
+    const HRESULT written = WriteRequest(type);
     if (!ZQ_VERIFY_AS(SUCCEEDED(written), "SUCCEEDED(hr)")) return written;
-    WriteCardDetails();
-    WriteReference();
-    if (type != PEXTxType::kCapture) WriteSaleDetails(type);
 
     const HRESULT result = Send();
     if (FAILED(result)) return result;
@@ -82,58 +122,87 @@ HRESULT PlatformPaymentImpl::DoTransaction(PEXTxType type) {
     return result;
 }
 
-// These say what money moves, and from which card. The object would go with its defaults or with an earlier
-// operation's values in their place, so nothing may be sent unless all of them were written.
-HRESULT PlatformPaymentImpl::WriteEssentials(PEXTxType type) {
-    const CreditCardPayment& payment = *m_thePayment;
-    HRESULT result = m_theTx->put_TransactionType(static_cast<int32_t>(type));
-    if (SUCCEEDED(result)) result = WriteEarlierId(*m_theTx, type, payment);
-    if (FAILED(result) || type == PEXTxType::kVoid) return result;
-
-    result = WriteAmount(*m_theTx, payment.get_Amount());
-    if (FAILED(result)) return result;
-    if (type == PEXTxType::kCapture)
-        return WriteProperty(*m_theTx, &Properties::put_CCNumber, payment.GetMaskedCreditCardNumberFromTxn());
-    result = WriteProperty(*m_theTx, &Properties::put_CCNumber, payment.GetCreditCardNumber());
-    return FAILED(result) ? result
-                          : WriteProperty(*m_theTx, &Properties::put_Track2Data, payment.GetTrack2Data());
+// Stops at the first essential step that fails, and returns its result.
+HRESULT PlatformPaymentImpl::WriteRequest(PEXTxType type) {
+    for (const RequestStep step : RequestOf(type)) {
+        const HRESULT result = WriteStep(step, type);
+        if (FAILED(result) && IsEssential(step)) return result;
+    }
+    return S_OK;
 }
 
-void PlatformPaymentImpl::WriteCardDetails() {
-    m_theTx->put_StoreCardConsent(m_thePayment->GetStoreCardConsent());
-    m_theTx->put_StoreCardConsentSource(m_thePayment->GetStoreCardConsentSource());
-    WriteExpiry(*m_theTx, m_thePayment->get_ExpDate());
-    WriteProperty(*m_theTx, &Properties::put_NameOnCard, m_thePayment->get_NameOnCard());
+HRESULT PlatformPaymentImpl::WriteEssentials(PEXTxType type) {
+    return WriteRequest(type);
 }
 
 // The result is that of the payment's number.
 HRESULT PlatformPaymentImpl::WriteReference() {
-    const HRESULT result = m_theTx->put_ZanquillID(static_cast<int32_t>(m_thePayment->get_ZanquillID()));
-    WriteProperty(*m_theTx, &Properties::put_Memo, m_thePayment->get_Comment());
+    const HRESULT result = WriteStep(RequestStep::kZanquillID, PEXTxType::kVoid);
+    WriteStep(RequestStep::kMemo, PEXTxType::kVoid);
     return result;
 }
 
-// A capture sends none of this: the service has it from the authorisation.
-void PlatformPaymentImpl::WriteSaleDetails(PEXTxType type) {
-    const CreditCardPayment& payment = *m_thePayment;
-    WriteProperty(*m_theTx, &Properties::put_BillingAddress, payment.get_BillingAddress());
-    WriteProperty(*m_theTx, &Properties::put_BillingZIP, payment.get_BillingZIP());
-
-    bool swiped = !payment.GetTrack2Data().IsEmpty();
-    if (type == PEXTxType::kCredit) {
-        WriteProperty(*m_theTx, &Properties::put_ICCRequestData, payment.GetICCRequestData());
-        WriteProperty(*m_theTx, &Properties::put_Ksn, payment.GetKsn());
-        WriteProperty(*m_theTx, &Properties::put_SwipeMode, payment.GetSwipeMode());
-        swiped = swiped || !payment.GetICCRequestData().IsEmpty();
+// A step of several writes gives the first failure among them.
+HRESULT PlatformPaymentImpl::WriteStep(RequestStep step, PEXTxType type) {
+    CreditCardPayment& payment = *m_thePayment;
+    Properties& object = *m_theTx;
+    const auto all = [](std::initializer_list<HRESULT> results) {
+        for (const HRESULT result : results)
+            if (FAILED(result)) return result;
+        return S_OK;
+    };
+    switch (step) {
+        case RequestStep::kClearResult:
+            // The authorisation's approval must not pass for that of its capture.
+            return put_StatusCode(ReceivePaymentEnums::kUnknownResult);
+        case RequestStep::kEarlierId:
+            return WriteProperty(object, &Properties::put_OriginalID, payment.get_TransactionID());
+        case RequestStep::kType: return object.put_TransactionType(static_cast<int32_t>(type));
+        case RequestStep::kAmount: return WriteAmount(object, payment.get_Amount());
+        case RequestStep::kCardNumber:
+            return WriteProperty(object, &Properties::put_CCNumber, payment.GetCreditCardNumber());
+        case RequestStep::kNumberOnTransaction:
+            return WriteProperty(object, &Properties::put_CCNumber,
+                                 payment.GetMaskedCreditCardNumberFromTxn());
+        case RequestStep::kConsent:
+            return all({object.put_StoreCardConsent(payment.GetStoreCardConsent()),
+                        object.put_StoreCardConsentSource(payment.GetStoreCardConsentSource())});
+        case RequestStep::kTrack2:
+            return WriteProperty(object, &Properties::put_Track2Data, payment.GetTrack2Data());
+        case RequestStep::kExpiry: WriteExpiry(object, payment.get_ExpDate()); return S_OK;
+        case RequestStep::kNameOnCard:
+            return WriteProperty(object, &Properties::put_NameOnCard, payment.get_NameOnCard());
+        case RequestStep::kBillingAddress:
+            return all({WriteProperty(object, &Properties::put_BillingAddress, payment.get_BillingAddress()),
+                        WriteProperty(object, &Properties::put_BillingZIP, payment.get_BillingZIP())});
+        case RequestStep::kZanquillID:
+            return object.put_ZanquillID(static_cast<int32_t>(payment.get_ZanquillID()));
+        case RequestStep::kMemo: return WriteProperty(object, &Properties::put_Memo, payment.get_Comment());
+        case RequestStep::kChipData:
+            return all({WriteProperty(object, &Properties::put_ICCRequestData, payment.GetICCRequestData()),
+                        WriteProperty(object, &Properties::put_Ksn, payment.GetKsn()),
+                        WriteProperty(object, &Properties::put_SwipeMode, payment.GetSwipeMode())});
+        case RequestStep::kRefundedId: {
+            const auto* refund = dynamic_cast<const CARCreditCardRefund*>(payment.GetTransaction());
+            return refund ? WriteProperty(object, &Properties::put_TransactionID, refund->GetTxnId()) : S_OK;
+        }
+        case RequestStep::kEntryMode: {
+            // Only a credit sends chip data.
+            const bool swiped = !payment.GetTrack2Data().IsEmpty() ||
+                                (type == PEXTxType::kCredit && !payment.GetICCRequestData().IsEmpty());
+            return put_TransactionMode(swiped ? ReceivePaymentEnums::kSwiped : ReceivePaymentEnums::kKeyed);
+        }
+        case RequestStep::kSalesTax: {
+            // Without tax the amounts of an earlier operation stay; the flag says they do not count.
+            if (!payment.HaveSalesTax()) return object.put_HasSalesTax(0);
+            return all({object.put_SalesTaxDollars(static_cast<int32_t>(payment.GetSalesTaxDollars())),
+                        object.put_SalesTaxCents(payment.GetSalesTaxCents()), object.put_HasSalesTax(1)});
+        }
+        case RequestStep::kCommercialCode:
+            return WriteProperty(object, &Properties::put_CommercialCardCustomerCode,
+                                 get_CommercialCardCustomerCode());
     }
-    put_TransactionMode(swiped ? ReceivePaymentEnums::kSwiped : ReceivePaymentEnums::kKeyed);
-
-    if (payment.HaveSalesTax()) {
-        m_theTx->put_SalesTaxDollars(static_cast<int32_t>(payment.GetSalesTaxDollars()));
-        m_theTx->put_SalesTaxCents(payment.GetSalesTaxCents());
-    }
-    m_theTx->put_HasSalesTax(payment.HaveSalesTax());
-    WriteProperty(*m_theTx, &Properties::put_CommercialCardCustomerCode, get_CommercialCardCustomerCode());
+    return S_OK;
 }
 
 HRESULT PlatformPaymentImpl::Send() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/host/Browser.h"
@@ -44,11 +45,17 @@ private:
     bool IsConnected() const { return m_theAdapter && m_theTx; }
 
     // ---- Requests (PlatformPaymentImpl.cpp).
+    enum class RequestStep : uint8_t;
+    static std::span<const RequestStep> RequestOf(PEXTxType type);
+    static bool IsEssential(RequestStep step);
     HRESULT DoTransaction(PEXTxType type);
+    // Writes the operation's request into the object; fails when one of its essential steps did.
+    HRESULT WriteRequest(PEXTxType type);
+    // The same, by the name that the void knows.
     HRESULT WriteEssentials(PEXTxType type);
-    void WriteCardDetails();
-    void WriteSaleDetails(PEXTxType type);
+    // The payment's number and memo; the result is the number's.
     HRESULT WriteReference();
+    HRESULT WriteStep(RequestStep step, PEXTxType type);
     HRESULT Send();
     HRESULT OldSend();
     void StartAdapterRequest();

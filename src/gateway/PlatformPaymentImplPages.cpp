@@ -134,12 +134,13 @@ void ShowInLegacyBrowser(std::unique_ptr<ZQWebBrowser> browser, const std::strin
 
 void ShowEntryPage(std::unique_ptr<ZQWebBrowser> browser, const std::string& address, PEXTxType type,
                    const Util::TString& authId) {
+    // Placed even when it will not be shown: the host may take its place from it.
+    if (HasOverlay()) {
+        browser->SetStartingScreenOffset(gOverlayXCoOrdinates, gOverlayYCoOrdinates);
+        browser->SetOverlay(true);
+    }
     const Size size = EntryPageSize();
     if (!ChoosesChromium("PCCP")) {
-        if (HasOverlay()) {
-            browser->SetStartingScreenOffset(gOverlayXCoOrdinates, gOverlayYCoOrdinates);
-            browser->SetOverlay(true);
-        }
         ShowInLegacyBrowser(std::move(browser), address, size);
         return;
     }

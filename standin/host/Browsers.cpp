@@ -164,10 +164,12 @@ void ZQWebBrowser::SetTitle(const char* title) {
 
 void ZQWebBrowser::SetStartingScreenOffset(int x, int y) {
     The<Browsers>().m_legacy.at(this).Window().offset = {x, y};
+    The<Journal>().Add({Journal::kWindow, Printf("offset %d,%d", x, y)});
 }
 
 void ZQWebBrowser::SetOverlay(bool overlay) {
     The<Browsers>().m_legacy.at(this).Window().overlay = overlay;
+    The<Journal>().Add({Journal::kWindow, Printf("overlay %d", overlay ? 1 : 0)});
 }
 
 void ZQWebBrowser::SetFixedSize(bool fixed) {

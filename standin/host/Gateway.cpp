@@ -23,15 +23,18 @@ HRESULT Get(const char* call, const GatewayFields::Text& field, BSTR* value) {
     return field && !*value ? E_OUTOFMEMORY : S_OK;
 }
 
-HRESULT Put(const char* call, int32_t& field, int32_t value) {
-    if (Fails(call)) return E_FAIL;
+// Writes the property `name` of `fields`.
+HRESULT Put(GatewayFields& fields, const char* name, int32_t& field, int32_t value) {
+    if (Fails(std::string("IGatewayTransaction::put_") + name)) return E_FAIL;
     field = value;
+    fields.written.emplace_back(name);
     return S_OK;
 }
 
-HRESULT Put(const char* call, GatewayFields::Text& field, BSTR value) {
-    if (Fails(call)) return E_FAIL;
+HRESULT Put(GatewayFields& fields, const char* name, GatewayFields::Text& field, BSTR value) {
+    if (Fails(std::string("IGatewayTransaction::put_") + name)) return E_FAIL;
     field = value ? GatewayFields::Text(Narrow(value)) : std::nullopt;
+    fields.written.emplace_back(name);
     return S_OK;
 }
 
@@ -40,10 +43,10 @@ HRESULT Put(const char* call, GatewayFields::Text& field, BSTR value) {
         return Get("IGatewayTransaction::get_" #Name, fields->Name, value); \
     }                                                                       \
     static_assert(true)
-#define WRITE_ONLY(Name, Type)                                              \
-    HRESULT put_##Name(Type value) override {                               \
-        return Put("IGatewayTransaction::put_" #Name, fields->Name, value); \
-    }                                                                       \
+#define WRITE_ONLY(Name, Type)                           \
+    HRESULT put_##Name(Type value) override {            \
+        return Put(*fields, #Name, fields->Name, value); \
+    }                                                    \
     static_assert(true)
 #define READ_WRITE(Name, Type) \
     READ_ONLY(Name, Type);     \
@@ -76,6 +79,7 @@ public:
     HRESULT put_PageTransaction(IUnknown* transaction) override {
         if (Fails("IGatewayTransaction::put_PageTransaction")) return E_FAIL;
         The<Gateway>().pageTransaction = FieldsOf(transaction);
+        fields->written.emplace_back("PageTransaction");
         return S_OK;
     }
 

@@ -143,6 +143,77 @@ TEST_F(CardOperationsTest, RequestCarriesTheSale) {
     EXPECT_EQ(company.customers[customer].card.number, "") << "a swiped card is not stored";
 }
 
+// A host's object may act on each write as it comes, so each operation writes in the one order.
+TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
+    using Names = std::vector<std::string>;
+    const Names page = {"L3JSON", "PageTransaction", "ResultSuccess", "ResultReady", "Submitting"};
+    const struct {
+        const char* what;
+        std::function<void()> operation;
+        Names request;
+    } cases[] = {
+        {"swiped charge with sales tax",
+         [&] {
+             const auto payment = PaymentOf(company.New(CardSale()));
+             payment->SetTrack2Data("4111111111111111=2908101");
+             payment->SetSalesTax(Cents(1005));
+             EXPECT_EQ(payment->Send(nullptr, nullptr), S_OK);
+         },
+         {"TransactionType", "AmountDollars", "AmountCents", "CCNumber", "StoreCardConsent",
+          "StoreCardConsentSource", "Track2Data", "ExpirationDay", "ExpirationMonth", "ExpirationYear",
+          "NameOnCard", "BillingAddress", "BillingZIP", "ZanquillID", "Memo", "SalesTaxDollars",
+          "SalesTaxCents", "HasSalesTax", "CommercialCardCustomerCode"}},
+        {"authorisation",
+         [&] { Approved(CardAuthorization()); },
+         {"TransactionType", "AmountDollars", "AmountCents", "CCNumber", "StoreCardConsent",
+          "StoreCardConsentSource", "Track2Data", "ExpirationDay", "ExpirationMonth", "ExpirationYear",
+          "NameOnCard", "BillingAddress", "BillingZIP", "ZanquillID", "Memo", "HasSalesTax",
+          "CommercialCardCustomerCode"}},
+        {"capture",
+         [&] { EXPECT_EQ(Send(Approved(CardAuthorization()), ""), S_OK); },
+         {"OriginalID", "TransactionType", "AmountDollars", "AmountCents", "CCNumber", "StoreCardConsent",
+          "StoreCardConsentSource", "ExpirationDay", "ExpirationMonth", "ExpirationYear", "NameOnCard",
+          "ZanquillID", "Memo"}},
+        {"refund of a charge, with chip data",
+         [&] {
+             Approved(CardSale());
+             const auto payment = PaymentOf(Refund("PX1001", 2505));
+             payment->SetICCRequestData("9F26");
+             payment->SetKsn("FFFF01");
+             payment->SetSwipeMode("chip");
+             EXPECT_EQ(payment->Credit(), S_OK);
+         },
+         {"TransactionType",
+          "AmountDollars",
+          "AmountCents",
+          "CCNumber",
+          "StoreCardConsent",
+          "StoreCardConsentSource",
+          "Track2Data",
+          "ExpirationDay",
+          "ExpirationMonth",
+          "ExpirationYear",
+          "NameOnCard",
+          "BillingAddress",
+          "BillingZIP",
+          "ZanquillID",
+          "Memo",
+          "ICCRequestData",
+          "Ksn",
+          "SwipeMode",
+          "TransactionID",
+          "HasSalesTax",
+          "CommercialCardCustomerCode"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.operation();
+        Names expected = test.request;
+        expected.insert(expected.end(), page.begin(), page.end());
+        EXPECT_EQ(Request().written, expected);
+    }
+}
+
 TEST_F(CardOperationsTest, AuthorizationMovesMoneyOnlyWhenCaptured) {
     CTransaction& sale = Approved(CardAuthorization());
     EXPECT_EQ(CardOf(sale).operation, Record::kAuthorization);
@@ -208,7 +279,7 @@ TEST_F(CardOperationsTest, CreditMemoSendsChipDataAndNamesNoCharge) {
 TEST_F(CardOperationsTest, NoPageOpensUnlessTypeAmountAndCardAreCertain) {
     for (const char* call :
          {"put_TransactionType", "get_TransactionType", "put_AmountDollars", "get_AmountDollars",
-          "put_AmountCents", "get_AmountCents", "put_CCNumber", "put_TransactionID"}) {
+          "put_AmountCents", "get_AmountCents", "put_CCNumber", "put_Track2Data", "put_TransactionID"}) {
         SCOPED_TRACE(call);
         journal.Clear();
         faults.Fail(std::string("IGatewayTransaction::") + call, 1);
@@ -295,6 +366,31 @@ TEST_F(CardOperationsTest, CardIsStoredOnlyWithConsentAndOnlyAsTheCompanyKeepsCa
     KeepOnlyMaskedNumbers();
     Approved(CardSale());
     EXPECT_EQ(company.customers[customer].card.number, kVisaMask);
+}
+
+TEST_F(CardOperationsTest, OnlyAConsentOfOneKeepsTheCard) {
+    const struct {
+        const char* what;
+        std::function<void(GatewayFields&)> answer;
+        const char* kept;
+    } cases[] = {
+        {"given", [](GatewayFields& reply) { reply.StoreCardConsent = 1; }, TestCard::kVisa},
+        {"refused", [](GatewayFields& reply) { reply.StoreCardConsent = 0; }, ""},
+        {"neither", [](GatewayFields& reply) { reply.StoreCardConsent = 2; }, ""},
+        {"unreadable",
+         [&](GatewayFields& reply) {
+             reply.StoreCardConsent = 1;
+             faults.Fail("IGatewayTransaction::get_StoreCardConsent", 1);
+         },
+         ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        company.customers[customer].SetCardNumber("");
+        service.tamper = test.answer;
+        Approved(CardSale());
+        EXPECT_EQ(company.customers[customer].card.number, test.kept);
+    }
 }
 
 // Whichever single host call fails, the record claims no more than the service did.

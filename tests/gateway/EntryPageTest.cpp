@@ -147,6 +147,25 @@ TEST_F(EntryPageTest, LegacyWindowFollowsTheOverlay) {
     EXPECT_TRUE(journal.Has(Journal::kUsage, "Message=PCCP CanLaunchCEF=false"));
 }
 
+// The browser object is placed before either browser is chosen, even the one that will not be shown.
+TEST_F(EntryPageTest, OverlayIsPlacedBeforeTheBrowserIsChosen) {
+    Overlay(10, 20, 0);
+    for (const bool legacy : {false, true}) {
+        SCOPED_TRACE(legacy ? "legacy" : "Chromium");
+        if (legacy) UseLegacyBrowser();
+        journal.Clear();
+        Charge();
+        std::vector<std::string> sequence;
+        for (const Journal::Entry& entry : journal.Entries()) {
+            const bool choice =
+                entry.kind == Journal::kUsage && entry.text.find("CanLaunchCEF") != std::string::npos;
+            if (entry.kind == Journal::kWindow || choice) sequence.push_back(entry.text);
+        }
+        EXPECT_THAT(sequence, testing::ElementsAre("offset 10,20", "overlay 1",
+                                                   testing::HasSubstr("Message=PCCP CanLaunchCEF=")));
+    }
+}
+
 TEST_F(EntryPageTest, SubmittingPageCannotBeClosedForThreeMinutes) {
     InLegacyPage([&](BrowserWindow& window) {
         window.Raise(BrowserEvent::kNavigating, submit.c_str());
