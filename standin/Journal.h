@@ -20,7 +20,8 @@ public:
     // kRecord: what was written into a card-payment record, one field an entry ("SetNameOnCard M OKAFOR",
     // "Reset"), so that its order against the form's calls shows.
     // kWindow: how a legacy browser window was placed, one call an entry ("offset 10,20", "overlay 1").
-    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kMenu, kRecord, kWindow };
+    // kGateway: the properties that the component wrote into a gateway transaction object, by name.
+    enum Kind { kLog, kAssertion, kUsage, kShown, kForm, kMenu, kRecord, kWindow, kGateway };
 
     struct Entry {
         Kind kind;

@@ -3,6 +3,7 @@
 #include "platform/host/Store.h"
 #include "platform/shared/WideText.h"
 #include "standin/Faults.h"
+#include "standin/Journal.h"
 #include "standin/Texts.h"
 #include "standin/World.h"
 #include "standin/service/Voids.h"
@@ -23,18 +24,22 @@ HRESULT Get(const char* call, const GatewayFields::Text& field, BSTR* value) {
     return field && !*value ? E_OUTOFMEMORY : S_OK;
 }
 
-// Writes the property `name` of `fields`.
-HRESULT Put(GatewayFields& fields, const char* name, int32_t& field, int32_t value) {
+// Journals a write of the component's, which a host's object may act on as it comes.
+void Written(const char* name) {
+    The<Journal>().Add({Journal::kGateway, name});
+}
+
+HRESULT Put(const char* name, int32_t& field, int32_t value) {
     if (Fails(std::string("IGatewayTransaction::put_") + name)) return E_FAIL;
     field = value;
-    fields.written.emplace_back(name);
+    Written(name);
     return S_OK;
 }
 
-HRESULT Put(GatewayFields& fields, const char* name, GatewayFields::Text& field, BSTR value) {
+HRESULT Put(const char* name, GatewayFields::Text& field, BSTR value) {
     if (Fails(std::string("IGatewayTransaction::put_") + name)) return E_FAIL;
     field = value ? GatewayFields::Text(Narrow(value)) : std::nullopt;
-    fields.written.emplace_back(name);
+    Written(name);
     return S_OK;
 }
 
@@ -43,10 +48,10 @@ HRESULT Put(GatewayFields& fields, const char* name, GatewayFields::Text& field,
         return Get("IGatewayTransaction::get_" #Name, fields->Name, value); \
     }                                                                       \
     static_assert(true)
-#define WRITE_ONLY(Name, Type)                           \
-    HRESULT put_##Name(Type value) override {            \
-        return Put(*fields, #Name, fields->Name, value); \
-    }                                                    \
+#define WRITE_ONLY(Name, Type)                  \
+    HRESULT put_##Name(Type value) override {   \
+        return Put(#Name, fields->Name, value); \
+    }                                           \
     static_assert(true)
 #define READ_WRITE(Name, Type) \
     READ_ONLY(Name, Type);     \
@@ -79,7 +84,7 @@ public:
     HRESULT put_PageTransaction(IUnknown* transaction) override {
         if (Fails("IGatewayTransaction::put_PageTransaction")) return E_FAIL;
         The<Gateway>().pageTransaction = FieldsOf(transaction);
-        fields->written.emplace_back("PageTransaction");
+        Written("PageTransaction");
         return S_OK;
     }
 

@@ -27,10 +27,6 @@ struct GatewayFields {
 
     int32_t Submitting = 0, ResultReady = 0, ResultSuccess = 0;
 
-    // The properties that the component has written, by name, oldest first: a host's object may act on
-    // each write as it comes. The service's own answers do not count.
-    std::vector<std::string> written;
-
     // The reply.
     Text StatusCode, StatusMessage, TransactionID, ClientTxnID, AuthorizationNumber, MerchantNumber;
     Text AVSStreet, AVSZIP, CardSecurityCodeMatchResult, TransactionMode, ReconBatchID;

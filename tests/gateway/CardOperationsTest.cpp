@@ -143,13 +143,27 @@ TEST_F(CardOperationsTest, RequestCarriesTheSale) {
     EXPECT_EQ(company.customers[customer].card.number, "") << "a swiped card is not stored";
 }
 
-// A host's object may act on each write as it comes, so each operation writes in the one order.
+// A host's object may act on each write as it comes, so each operation writes in the one order; the
+// card record's result code and transaction mode have their places among those writes.
 TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
     using Names = std::vector<std::string>;
+    // The writes of an operation, up to its page's start; the reply is read back after that.
+    const auto writes = [&] {
+        Names names;
+        for (const Journal::Entry& entry : journal.Entries()) {
+            if (entry.kind == Journal::kGateway) names.push_back(entry.text);
+            const std::string setter = entry.text.substr(0, entry.text.find(' '));
+            if (entry.kind == Journal::kRecord &&
+                (setter == "SetResultCode" || setter == "SetTransactionMode"))
+                names.push_back("record " + setter);
+            if (!names.empty() && names.back() == "Submitting") break;
+        }
+        return names;
+    };
     const Names page = {"L3JSON", "PageTransaction", "ResultSuccess", "ResultReady", "Submitting"};
     const struct {
         const char* what;
-        std::function<void()> operation;
+        std::function<void()> operation;  // Clears the journal before the operation itself.
         Names request;
     } cases[] = {
         {"swiped charge with sales tax",
@@ -157,23 +171,47 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
              const auto payment = PaymentOf(company.New(CardSale()));
              payment->SetTrack2Data("4111111111111111=2908101");
              payment->SetSalesTax(Cents(1005));
+             journal.Clear();
              EXPECT_EQ(payment->Send(nullptr, nullptr), S_OK);
+         },
+         {"TransactionType",
+          "AmountDollars",
+          "AmountCents",
+          "CCNumber",
+          "StoreCardConsent",
+          "StoreCardConsentSource",
+          "Track2Data",
+          "ExpirationDay",
+          "ExpirationMonth",
+          "ExpirationYear",
+          "NameOnCard",
+          "BillingAddress",
+          "BillingZIP",
+          "ZanquillID",
+          "Memo",
+          "record SetTransactionMode",
+          "SalesTaxDollars",
+          "SalesTaxCents",
+          "HasSalesTax",
+          "CommercialCardCustomerCode"}},
+        {"authorisation",
+         [&] {
+             journal.Clear();
+             Approved(CardAuthorization());
          },
          {"TransactionType", "AmountDollars", "AmountCents", "CCNumber", "StoreCardConsent",
           "StoreCardConsentSource", "Track2Data", "ExpirationDay", "ExpirationMonth", "ExpirationYear",
-          "NameOnCard", "BillingAddress", "BillingZIP", "ZanquillID", "Memo", "SalesTaxDollars",
-          "SalesTaxCents", "HasSalesTax", "CommercialCardCustomerCode"}},
-        {"authorisation",
-         [&] { Approved(CardAuthorization()); },
-         {"TransactionType", "AmountDollars", "AmountCents", "CCNumber", "StoreCardConsent",
-          "StoreCardConsentSource", "Track2Data", "ExpirationDay", "ExpirationMonth", "ExpirationYear",
-          "NameOnCard", "BillingAddress", "BillingZIP", "ZanquillID", "Memo", "HasSalesTax",
-          "CommercialCardCustomerCode"}},
+          "NameOnCard", "BillingAddress", "BillingZIP", "ZanquillID", "Memo", "record SetTransactionMode",
+          "HasSalesTax", "CommercialCardCustomerCode"}},
         {"capture",
-         [&] { EXPECT_EQ(Send(Approved(CardAuthorization()), ""), S_OK); },
-         {"OriginalID", "TransactionType", "AmountDollars", "AmountCents", "CCNumber", "StoreCardConsent",
-          "StoreCardConsentSource", "ExpirationDay", "ExpirationMonth", "ExpirationYear", "NameOnCard",
-          "ZanquillID", "Memo"}},
+         [&] {
+             CTransaction& authorization = Approved(CardAuthorization());
+             journal.Clear();
+             EXPECT_EQ(Send(authorization, ""), S_OK);
+         },
+         {"record SetResultCode", "OriginalID", "TransactionType", "AmountDollars", "AmountCents", "CCNumber",
+          "StoreCardConsent", "StoreCardConsentSource", "ExpirationDay", "ExpirationMonth", "ExpirationYear",
+          "NameOnCard", "ZanquillID", "Memo"}},
         {"refund of a charge, with chip data",
          [&] {
              Approved(CardSale());
@@ -181,6 +219,7 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
              payment->SetICCRequestData("9F26");
              payment->SetKsn("FFFF01");
              payment->SetSwipeMode("chip");
+             journal.Clear();
              EXPECT_EQ(payment->Credit(), S_OK);
          },
          {"TransactionType",
@@ -202,6 +241,7 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
           "Ksn",
           "SwipeMode",
           "TransactionID",
+          "record SetTransactionMode",
           "HasSalesTax",
           "CommercialCardCustomerCode"}},
     };
@@ -210,7 +250,7 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
         test.operation();
         Names expected = test.request;
         expected.insert(expected.end(), page.begin(), page.end());
-        EXPECT_EQ(Request().written, expected);
+        EXPECT_EQ(writes(), expected);
     }
 }
 
