@@ -223,6 +223,7 @@ TEST_F(ReceivePaymentsTest, CaptureStaysOffWithoutTheRightsOrTheLock) {
 }
 
 TEST_F(ReceivePaymentsTest, ACaptureIsStillAskedForAfterAVoidThatFellThrough) {
+    AllowBridgeKeptByVoid();
     Form form(Authorization());
     form.hook().ToggleEnableCaptureState();
     user.Answer(User::Code(111, 8), 1);
@@ -235,6 +236,7 @@ TEST_F(ReceivePaymentsTest, ACaptureIsStillAskedForAfterAVoidThatFellThrough) {
 }
 
 TEST_F(ReceivePaymentsTest, AVoidedAuthorisationCanNoLongerBeCaptured) {
+    AllowBridgeKeptByVoid();
     Form form(Authorization());
     form.hook().ToggleEnableCaptureState();
     form.hook().Void(form.Handle(), false);
