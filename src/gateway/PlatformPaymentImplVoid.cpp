@@ -3,6 +3,7 @@
 
 #include "platform/host/Configuration.h"
 #include "platform/host/HostBridge.h"
+#include "platform/windows/Libraries.h"
 #include "src/commands/CreditCardPaymentCommands.h"
 #include "src/gateway/PlatformPaymentImpl.h"
 #include "src/gateway/VoidReply.h"
@@ -10,7 +11,6 @@
 #include "src/services/PageAccess.h"
 #include "src/support/Format.h"
 #include "src/support/Json.h"
-#include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
 
 namespace {
@@ -27,6 +27,14 @@ Util::TString NewRequestId() {
     id.TStringRemoveChar('{', Util::kMatchCase);
     id.TStringRemoveChar('}', Util::kMatchCase);
     return id;
+}
+
+// Loaded by the first void that needs it and never freed, so that it stays loaded for the process. A load
+// that fails is tried again by the next void. User-interface thread only.
+HMODULE BridgeLibrary() {
+    static HMODULE library = nullptr;
+    if (!library) library = LoadLibraryA(HostBridge::kLibrary);
+    return library;
 }
 
 std::string RestHeaders(const Util::TString& authId) {
@@ -120,7 +128,7 @@ HRESULT PlatformPaymentImpl::VoidV2RestAPICall(const Util::TString& amount) {
 
 HRESULT PlatformPaymentImpl::CallVoidPayment(const Util::TString& amount, std::string& answer) {
     if (!SignInForPage(" in Void")) return E_FAIL;
-    const LoadedLibrary bridge(HostBridge::kLibrary);
+    const HMODULE bridge = BridgeLibrary();
     if (!bridge) {
         ZQ_LOG_ERROR("PlatformPaymentImpl::VoidV2RestAPICall Failed to load HostBridge");
         return E_FAIL;
@@ -130,7 +138,8 @@ HRESULT PlatformPaymentImpl::CallVoidPayment(const Util::TString& amount, std::s
         ZQ_LOG_ERROR("PlatformPaymentImpl::VoidV2RestAPICall: Could not get AuthId from DB");
         return E_FAIL;
     }
-    const auto voidPayment = bridge.Find<HostBridge::voidPayment>("voidPayment");
+    const auto voidPayment =
+        reinterpret_cast<HostBridge::voidPayment*>(GetProcAddress(bridge, "voidPayment"));
     if (!voidPayment) {
         ZQ_LOG_ERROR(
             "PlatformPaymentImpl::VoidV2RestAPICall Failed to load function voidPayment from HostBridge");

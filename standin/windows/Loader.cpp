@@ -42,9 +42,25 @@ void Loader::RemoveExport(const std::string& name) {
     m_removedExports.insert(name);
 }
 
-int Loader::OpenHandles() const {
+int Loader::OpenHandles(std::string_view library) const {
     const std::lock_guard lock(m_mutex);
-    return m_openHandles;
+    const auto open = m_openHandles.find(LowerCase(library));
+    return open == m_openHandles.end() ? 0 : open->second;
+}
+
+void Loader::AllowKept(std::string_view library) {
+    const std::lock_guard lock(m_mutex);
+    m_kept.insert(LowerCase(library));
+}
+
+std::map<std::string, int> Loader::Leftovers() const {
+    const std::lock_guard lock(m_mutex);
+    std::map<std::string, int> leftovers;
+    for (auto [library, open] : m_openHandles) {
+        if (open > 0 && m_kept.contains(library)) --open;
+        if (open != 0) leftovers[library] = open;
+    }
+    return leftovers;
 }
 
 HMODULE Loader::Load(std::string_view path) {
@@ -55,7 +71,7 @@ HMODULE Loader::Load(std::string_view path) {
     const auto moved = m_paths.find(file);
     if (library == Installed().end() || wanted != (moved == m_paths.end() ? file : moved->second))
         return nullptr;
-    ++m_openHandles;
+    ++m_openHandles[file];
     return &library->second;
 }
 
@@ -65,9 +81,11 @@ FARPROC Loader::Find(HMODULE library, const char* name) const {
     return found == library->exports.end() || m_removedExports.contains(name) ? nullptr : found->second;
 }
 
-void Loader::Free() {
+bool Loader::Free(HMODULE library) {
+    if (!library) return false;
     const std::lock_guard lock(m_mutex);
-    --m_openHandles;
+    --m_openHandles[LowerCase(library->name)];
+    return true;
 }
 
 }  // namespace standin
@@ -84,9 +102,8 @@ FARPROC GetProcAddress(HMODULE library, const char* name) {
     return Fails("GetProcAddress") ? nullptr : The<Loader>().Find(library, name);
 }
 
-BOOL FreeLibrary(HMODULE /*library*/) {
-    The<Loader>().Free();
-    return TRUE;
+BOOL FreeLibrary(HMODULE library) {
+    return The<Loader>().Free(library);
 }
 
 // This loader sends no thread notifications in the first place.

@@ -43,18 +43,25 @@ public:
     void MoveTo(std::string_view library, std::string_view path);
     void RemoveExport(const std::string& name);
 
-    // Loads that have not been freed.
-    int OpenHandles() const;
+    // Loads of the library that have not been freed.
+    int OpenHandles(std::string_view library) const;
+
+    // The component may keep one handle on this library loaded for the rest of the process.
+    void AllowKept(std::string_view library);
+    // By lower-case file name, the handles left open beyond one that may be kept: negative for a library
+    // freed more often than it was loaded. Empty when nothing was forgotten.
+    std::map<std::string, int> Leftovers() const;
 
     HMODULE Load(std::string_view path);
     FARPROC Find(HMODULE library, const char* name) const;
-    void Free();
+    bool Free(HMODULE library);
 
 private:
     mutable std::mutex m_mutex;
     std::map<std::string, std::string> m_paths;  // Of the libraries that were moved or uninstalled.
     std::set<std::string> m_removedExports;
-    int m_openHandles = 0;
+    std::map<std::string, int> m_openHandles;  // By lower-case file name.
+    std::set<std::string> m_kept;
 };
 
 }  // namespace standin

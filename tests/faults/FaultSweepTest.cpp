@@ -339,6 +339,7 @@ private:
 
     void VoidCard(RecNum payment) {
         const bool byRest = !settings.killSwitches.contains(kRestVoidSwitch);
+        if (byRest) AllowBridgeKeptByVoid();
         Begin({{kVoid, kPrice, kVisa}});
         ReceivePaymentsForm form(company.Load(payment));
         Void(

@@ -24,6 +24,7 @@ protected:
 };
 
 TEST_F(CardSecrecyTest, NoLogUsageEventRecordOrReceiptHoldsANumberOrATrack) {
+    AllowBridgeKeptByVoid();
     for (const char* number :
          {TestCard::kVisa, TestCard::kDeclined, TestCard::kNoAnswer, TestCard::kUnreadableAnswer}) {
         const bool approved = std::string_view(number) == TestCard::kVisa;

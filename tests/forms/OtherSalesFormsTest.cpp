@@ -75,6 +75,7 @@ TEST_F(CreditMemoTest, ItIsNeverSentButBookedByJournalEntry) {
 }
 
 TEST_F(CreditMemoTest, AProcessedOneIsLockedShowsItsReceiptAndIsReversedByAVoid) {
+    AllowBridgeKeptByVoid();
     company.accounts.Add({.name = "Other Receivables", .type = AccountType::kReceivable});
     Transaction memo = CardSale(TVIEW_CREDIT_MEMO);
     memo.card = company.transactions.at(SavePayment()).card;
@@ -197,6 +198,7 @@ TEST_F(RefundTest, ANumberThatIsNotTheCustomersMustBeEnteredAgain) {
 }
 
 TEST_F(RefundTest, ARefundCanBeVoidedFromItsReceipt) {
+    AllowBridgeKeptByVoid();
     RefundForm form(NewRefund());
     form.EnterCard(kVisaNumber);
     user.Press(kReceiptDialog, kVoidButton);

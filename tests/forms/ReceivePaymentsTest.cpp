@@ -271,6 +271,7 @@ TEST_F(ReceivePaymentsTest, CaptureStaysOffWithoutTheRightsOrTheLock) {
 }
 
 TEST_F(ReceivePaymentsTest, ACaptureIsStillAskedForAfterAVoidThatFellThrough) {
+    AllowBridgeKeptByVoid();
     Form form(Authorization());
     form.hook().ToggleEnableCaptureState();
     user.Answer(User::Code(111, 8), 1);
@@ -283,6 +284,7 @@ TEST_F(ReceivePaymentsTest, ACaptureIsStillAskedForAfterAVoidThatFellThrough) {
 }
 
 TEST_F(ReceivePaymentsTest, AVoidedAuthorisationCanNoLongerBeCaptured) {
+    AllowBridgeKeptByVoid();
     Form form(Authorization());
     form.hook().ToggleEnableCaptureState();
     form.hook().Void(form.Handle(), false);

@@ -59,6 +59,7 @@ TEST_F(SendAndVoidTest, ADeclinedPaymentIsNotSavedAndCanBeSentAgain) {
 }
 
 TEST_F(SendAndVoidTest, CorrectingTheMethodToTheBrandChargedLeavesTheApprovalAlone) {
+    AllowBridgeKeptByVoid();
     preferences.paafStatus = PaafStatus::kEnabled;  // So the form would not offer this brand.
     Form payment(NewSale());
     payment.EnterCard("378282246310005");
@@ -142,6 +143,7 @@ TEST_F(SendAndVoidTest, WithoutACardPaymentToSendTheSendFails) {
 }
 
 TEST_F(SendAndVoidTest, APaymentVoidedFromItsReceiptIsNotReportedAsStanding) {
+    AllowBridgeKeptByVoid();
     OnEachForm([&](auto& form) {
         form.EnterCard(kVisaNumber);
         user.Press(kReceiptDialog, kVoidButton);
@@ -153,6 +155,7 @@ TEST_F(SendAndVoidTest, APaymentVoidedFromItsReceiptIsNotReportedAsStanding) {
 }
 
 TEST_F(SendAndVoidTest, APaymentWhoseVoidFailsStands) {
+    AllowBridgeKeptByVoid();
     service.cannedVoidAnswer = "nonsense";
     OnEachForm([&](auto& form) {
         form.EnterCard(kVisaNumber);
@@ -165,6 +168,7 @@ TEST_F(SendAndVoidTest, APaymentWhoseVoidFailsStands) {
 }
 
 TEST_F(SendAndVoidTest, VoidingASavedPaymentMarksTheBooksAndGuardsTheUnsavedVoid) {
+    AllowBridgeKeptByVoid();
     Form form(company.Load(SavePayment()));
     EXPECT_EQ(form.hook().Void(form.Handle(), true), E_FAIL);
 
@@ -252,6 +256,7 @@ TEST_F(SendAndVoidTest, WhateverHostCallFailsASaveSucceedsOnlyWithItsMoney) {
 }
 
 TEST_F(SendAndVoidTest, AnApprovedPaymentStandsThoughItsReceiptCannotBeShown) {
+    AllowBridgeKeptByVoid();
     Form form(NewSale());
     form.EnterCard(kVisaNumber);
     faults.Throw("FormWinCreate");

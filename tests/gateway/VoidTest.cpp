@@ -1,4 +1,6 @@
 // Both roads of a void, and the window in which a payment can be voided.
+#include "platform/host/HostBridge.h"
+#include "platform/host/PageBridge.h"
 #include "src/gateway/CCPaymentImpl.h"
 #include "src/gateway/VoidReply.h"
 #include "tests/fixtures/CardPaymentTest.h"
@@ -8,9 +10,13 @@ namespace {
 using namespace std::chrono_literals;
 using standin::Journal;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
 
 class VoidTest : public CardPaymentTest {
 protected:
+    VoidTest() { AllowBridgeKeptByVoid(); }
+
     // Voids the charge from its approved state.
     HRESULT Void() {
         card = approved;
@@ -175,7 +181,6 @@ TEST_F(VoidTest, RestFailuresAreLoggedAndLeaveThePaymentStanding) {
         {[&] { world.Get<standin::Loader>().RemoveExport("voidPayment"); }, 1,
          "Failed to load function voidPayment from HostBridge"},
         {[&] { company.authId = ""; }, 1, "VoidV2RestAPICall: Could not get AuthId from DB"},
-        {[&] { faults.Fail("LoadLibraryA", 1, 1); }, 1, "VoidV2RestAPICall Failed to load HostBridge"},
         {[&] { bridge.acceptsSignIn = false; }, 1,
          "AuthenticateUsingPaymentsOAuth failed to authenticate in Void"},
     };
@@ -186,6 +191,24 @@ TEST_F(VoidTest, RestFailuresAreLoggedAndLeaveThePaymentStanding) {
         ExpectStanding(test.resultCode);
         EXPECT_TRUE(journal.Has(Journal::kLog, test.log));
     }
+}
+
+// Once loaded, the bridge library stays loaded for the process: one handle, whatever the later voids do.
+TEST_F(VoidTest, RestVoidKeepsTheBridgeLibraryLoaded) {
+    const standin::Loader& loader = world.Get<standin::Loader>();
+    faults.Fail("LoadLibraryA", 1, 1);  // The sign-in's load passes; the void's fails.
+    EXPECT_EQ(Void(), E_FAIL);
+    ExpectStanding(1);
+    EXPECT_TRUE(journal.Has(Journal::kLog, "VoidV2RestAPICall Failed to load HostBridge"));
+    EXPECT_EQ(loader.OpenHandles(HostBridge::kLibrary), 0);
+
+    EXPECT_EQ(Void(), S_OK);
+    ExpectVoided("ISSUED");
+    EXPECT_EQ(loader.OpenHandles(HostBridge::kLibrary), 1);
+
+    Void();
+    EXPECT_EQ(service.restCalls.size(), 2u);
+    EXPECT_EQ(loader.OpenHandles(HostBridge::kLibrary), 1);
 }
 
 TEST_F(VoidTest, WindowClosesAtThreeInTheAfternoonPacificTime) {
@@ -219,6 +242,26 @@ TEST_F(VoidTest, WindowClosesAtThreeInTheAfternoonPacificTime) {
     clock.SetZone(2h, false);
     clock.SetUtc(2025, 7, 15, 22, 30);
     EXPECT_TRUE(voidable("120250715")) << "without daylight time the offset is eight hours all year";
+}
+
+class LeftoverTest : public HostTest {};
+
+// What a void keeps hides no other library left loaded, nor a second handle on the bridge library.
+TEST_F(LeftoverTest, OnlyTheKeptHandleIsLetOff) {
+    const standin::Loader& loader = world.Get<standin::Loader>();
+    const HMODULE kept = LoadLibraryA(HostBridge::kLibrary);
+    EXPECT_THAT(loader.Leftovers(), ElementsAre(Pair("hostbridge.dll", 1)));
+    AllowBridgeKeptByVoid();
+    EXPECT_THAT(loader.Leftovers(), IsEmpty());
+
+    LoadLibraryA("hostbridge.dll");
+    const HMODULE other = LoadLibraryA(kPageBridgeLibrary);
+    EXPECT_THAT(loader.Leftovers(), ElementsAre(Pair("hostbridge.dll", 1), Pair("pagebridgetool.dll", 1)));
+    FreeLibrary(kept);
+    FreeLibrary(other);
+    FreeLibrary(other);
+    EXPECT_THAT(loader.Leftovers(), ElementsAre(Pair("pagebridgetool.dll", -1)));
+    LoadLibraryA(kPageBridgeLibrary);
 }
 
 }  // namespace

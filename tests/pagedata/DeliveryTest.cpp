@@ -7,6 +7,17 @@ namespace {
 // What a refusal by the tool does to a command.
 enum Refusal { kEndsIt, kIsIgnored };
 
+// What a command reports when the page bridge cannot be made: an error log or a host assertion.
+struct Report {
+    Journal::Kind kind;
+    const char* text;
+};
+constexpr Report kToolNotMade{Journal::kLog, "Unable to get IPageBridgeTool interface - hr = 0x80004005"};
+constexpr Report kToolNotAccessed{Journal::kAssertion,
+                                  "Error accessing IPageBridgeTool interface - hResult = 0x80004005"};
+constexpr Report kLibraryNotAccessed{Journal::kAssertion,
+                                     "Error accessing PAGEBRIDGETOOLLib interface - hRetValue = 0x80004005"};
+
 struct Command {
     const char* name;
     const char* query;
@@ -14,6 +25,7 @@ struct Command {
     const char* toClient;   // Null for a command without a client.
     const char* trackedAs;  // Null for one that names no browser.
     Refusal refusal;
+    Report notMade;
     const char* clientFailure;
 };
 
@@ -26,40 +38,41 @@ constexpr const char* kDates =
 
 constexpr Command kCommands[] = {
     {"get_customer_names", "", "SetCustomerListData", "SetCustomerListData", "CGetCustomerNamesCommand",
-     kEndsIt, "Unable to set SetCustomerListData interface - hr = 0x80004005"},
+     kEndsIt, kToolNotMade, "Unable to set SetCustomerListData interface - hr = 0x80004005"},
     {"get_customer_list", "", "SetCustomerListData", "SetCustomerListData", "CGetCustomerListCommand",
-     kEndsIt, "Unable to set SetCustomerListData interface - hr = 0x80004005"},
-    {"get_item_list", "", "SetItemListData", "SetItemListData", nullptr, kEndsIt,
+     kEndsIt, kToolNotMade, "Unable to set SetCustomerListData interface - hr = 0x80004005"},
+    {"get_item_list", "", "SetItemListData", "SetItemListData", nullptr, kEndsIt, kToolNotMade,
      "Unable to set SetItemListData interface - hr = 0x80004005"},
     {"get_customer_data", "CustomerName=x", "SetCustomerData", "SetCustomerData", "CGetCustomerDataCommand",
-     kEndsIt, "Unable to set SetCustomerData interface - hr = 0x80004005"},
+     kEndsIt, kToolNotMade, "Unable to set SetCustomerData interface - hr = 0x80004005"},
     {"search_customers", "query=o", "SetCustomerSearchResult", "SetCustomerSearchResult",
-     "CSearchCustomerNameCommand", kEndsIt,
+     "CSearchCustomerNameCommand", kEndsIt, kToolNotMade,
      "Unable to pass the search Customer name result to the client - hr = 0x80004005"},
     {"search_lineitems", "query=o", "SetLineItemsSearchResult", "SetLineItemsSearchResult",
-     "CSearchLineItemCommand", kEndsIt,
+     "CSearchLineItemCommand", kEndsIt, kToolNotMade,
      "Unable to pass the search line items result to the client - hr = 0x80004005"},
     {"get_recon_merchant_account_payments_data", kDates, "SetReconPaymentDataAndParams", nullptr, nullptr,
-     kEndsIt},
+     kEndsIt, kToolNotMade},
     {"get_recon_merchant_account_payments_data2", kDates, "SetReconPaymentDataAndParams",
-     "SetReconPaymentDataAndParams", "CGetReconMerchantAccountPaymentsData2", kIsIgnored,
+     "SetReconPaymentDataAndParams", "CGetReconMerchantAccountPaymentsData2", kIsIgnored, kToolNotMade,
      "Unable to get IPageBridgeTool interface - hr = 0x80004005"},
-    {"get_recon_merchant_account_fees_data", kDates, "put_ReconFeeData", nullptr, nullptr, kEndsIt},
+    {"get_recon_merchant_account_fees_data", kDates, "put_ReconFeeData", nullptr, nullptr, kEndsIt,
+     kToolNotMade},
     {"get_recon_merchant_account_fees_data2", kDates, "put_ReconFeeData", "SetReconFeeData",
-     "CGetReconMerchantAccountFeesData2", kIsIgnored,
+     "CGetReconMerchantAccountFeesData2", kIsIgnored, kToolNotMade,
      "Unable to get IPageBridgeTool interface - hr = 0x80004005"},
     {"get_recon_merchant_account_batch_data", kDates, "put_ReconBatchData", "SetReconBatchData",
-     "CGetReconMerchantAccountBatchData", kIsIgnored,
+     "CGetReconMerchantAccountBatchData", kIsIgnored, kToolNotMade,
      "Unable to set ReconBatchData interface - hr = 0x80004005"},
     {"GetZQTransactionIDForRecNum", "RecNum=31", "SetTransactionInfo", "SetTransactionInfo",
-     "CGetZQTransactionIDForRecNum", kIsIgnored,
+     "CGetZQTransactionIDForRecNum", kIsIgnored, kToolNotAccessed,
      "Error accessing IPageBridgeTool interface - hResult = 0x80004005"},
-    {"GetExportableIDForZQName", "Name=x", "SetExportableID", nullptr, nullptr, kIsIgnored},
+    {"GetExportableIDForZQName", "Name=x", "SetExportableID", nullptr, nullptr, kIsIgnored, kToolNotAccessed},
     {"get_eInvoicedTransactionsForRecon",
      "EInvoicedStartDate=1/1/2021&EInvoicedEndDate=1/2/"
      "2021&EInvoicedStartingRecNum=-1&EInvoicedMaxRecords=-1",
      "SetEInvoicedTransactions", "SetEInvoicedTransactions", "CGetEInvoicedTransactionsForRecon", kIsIgnored,
-     "Error accessing PAGEBRIDGETOOLLib interface - hRetValue = 0x80004005"},
+     kLibraryNotAccessed, "Error accessing PAGEBRIDGETOOLLib interface - hRetValue = 0x80004005"},
 };
 
 class DeliveryTest : public PageDataTest, public testing::WithParamInterface<Command> {
@@ -115,9 +128,8 @@ TEST_P(DeliveryTest, WhatTheBridgeRefusesIsReported) {
     }
 
     faults.Fail("PageBridgeTool");
-    EXPECT_TRUE(FAILED(Run()));
-    EXPECT_TRUE(Reported("Unable to get IPageBridgeTool interface - hr = 0x8") ||
-                Reported("Error accessing"));
+    EXPECT_EQ(Run(), E_FAIL);
+    EXPECT_THAT(journal.Texts(command.notMade.kind), Contains(command.notMade.text));
     faults.Clear();
 
     bridge.missingVersions = {IPageBridgeTool::kIid, IPageBridgeTool::kWithBatches,

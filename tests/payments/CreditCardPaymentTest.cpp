@@ -257,6 +257,7 @@ TEST_F(CreditCardPaymentTest, OnlyACreditIsMarkedAsBeingSentDuringTheExchange) {
 }
 
 TEST_F(CreditCardPaymentTest, ReverseVoidsAtTheServiceAndLeavesTheStatus) {
+    AllowBridgeKeptByVoid();
     Payment payment(&sale);
     payment.SetCreditCardNumber(kVisaNumber);
     payment.Send(nullptr, nullptr);
