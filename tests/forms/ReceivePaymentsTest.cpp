@@ -408,6 +408,7 @@ TEST_F(ReceivePaymentsTest, AnAuthorisationWaitingForCaptureIsLaidOutInTurn) {
 }
 
 TEST_F(ReceivePaymentsTest, AVoidedAuthorisationIsLaidOutInTurn) {
+    AllowBridgeKeptByVoid();
     const std::vector<std::string> untilVoided = {"title 5706 Enable Payment",
                                                   "ribbon SetTextDisablePayment=1",
                                                   "hide 5706",
