@@ -131,10 +131,6 @@ HRESULT PlatformPaymentImpl::WriteRequest(PEXTxType type) {
     return S_OK;
 }
 
-HRESULT PlatformPaymentImpl::WriteEssentials(PEXTxType type) {
-    return WriteRequest(type);
-}
-
 // The result is that of the payment's number.
 HRESULT PlatformPaymentImpl::WriteReference() {
     const HRESULT result = WriteStep(RequestStep::kZanquillID, PEXTxType::kVoid);

@@ -51,8 +51,6 @@ private:
     HRESULT DoTransaction(PEXTxType type);
     // Writes the operation's request into the object; fails when one of its essential steps did.
     HRESULT WriteRequest(PEXTxType type);
-    // The same, by the name that the void knows.
-    HRESULT WriteEssentials(PEXTxType type);
     // The payment's number and memo; the result is the number's.
     HRESULT WriteReference();
     HRESULT WriteStep(RequestStep step, PEXTxType type);

@@ -50,7 +50,7 @@ std::string RestHeaders(const Util::TString& authId) {
 
 HRESULT PlatformPaymentImpl::Void() {
     if (!IsConnected() || !m_thePayment->GetTransaction()) return E_FAIL;
-    const HRESULT hr = WriteEssentials(PEXTxType::kVoid);
+    const HRESULT hr = WriteRequest(PEXTxType::kVoid);
     if (!ZQ_VERIFY(SUCCEEDED(hr))) return hr;
     const HRESULT numbered = WriteReference();
     WriteProperty(*m_theTx, &IGatewayProperties::put_ClientTxnID, m_thePayment->get_ClientTxnID());
