@@ -12,10 +12,12 @@ using namespace PaymentObject;
 void State::InitFormElements(CPEXReceivePaymentsUI*) {
     const FormObjects objects = Objects();
     objects.SetTitle(kTitle, Text::kAuthorizationFormTitle);
+    objects.Show({kAuthorizeHelp});
     objects.SetTitle(kSummaryHeading, Text::kAuthorizationHeading);
-    objects.Show({kAuthorizeHelp, kAuthorizedLabel, kAmountToAuthorize});
-    objects.Hide(
-        {kAmountDueLabel, kAmountDue, kAppliedLabel, kApplied, kDiscountsLabel, kDiscounts, kFindCustomer});
+    objects.Hide({kAmountDueLabel, kAmountDue});
+    objects.Show({kAuthorizedLabel, kAmountToAuthorize});
+    objects.Hide({kAppliedLabel, kApplied, kDiscountsLabel, kDiscounts});
+    objects.Hide({kFindCustomer});
     if (ZQ_VERIFY_AS(GetTransaction()->IsNonPosting(), "FALSE")) objects.Show({kAuthorizationStamp});
     objects.Disable({kDepositTo});
 }

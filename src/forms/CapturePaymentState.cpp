@@ -297,14 +297,17 @@ void State::LayOutForCapture(bool captureOn) {
     ShiftOrRestoreARControl(FormWindow(), !captureOn, false);
     objects.SetTitle(kTitle, captureOn ? Text::kCaptureFormTitle : Text::kAuthorizationFormTitle);
     TitleCaptureButton(captureOn);
-    objects.SetEnabled({kAmount, kDepositTo, kMethod}, captureOn);
+    objects.SetEnabled({kAmount}, captureOn);
+    objects.SetVisible({kCaptureHelp}, !captureOn);
     objects.SetVisible({kCaptureAmountLabel, kCaptureAmount}, captureOn);
-    objects.SetVisible({kCaptureHelp, kCaptureTableMessage}, !captureOn);
     if (captureOn) {
+        objects.Hide({kCaptureTableMessage});
+        objects.Enable({kDepositTo, kMethod});
         ShowDiscounts(FormWindow());
     } else {
-        objects.Disable({kCaptureTableMessage});
+        objects.ShowDisabled({kCaptureTableMessage});
         objects.Hide({kDiscountsLabel, kSimpleDiscountsLabel, kDiscounts});
+        objects.Disable({kDepositTo, kMethod});
     }
     ShiftOrRestoreReadOnlyLabelsAndFields(FormWindow(), captureOn ? kLabelsAThirdDown : kLabelsHalfway);
     static_cast<CReceivePaymentsForm*>(GetTransactionForm())->ShowUndepositedFunds();

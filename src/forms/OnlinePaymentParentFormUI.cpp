@@ -276,8 +276,10 @@ void Hook::InitFormElements() {
     } else if (IsProcessedByCardOrCheck()) {
         CompleteSubFormElements(FormWinGetMgrHandle(FormWindow()));
     } else if (status == kToBeSent || status == kBeingSent) {
-        RevealSubFormElements(FormWinGetMgrHandle(FormWindow()));
+        objects.Hide({m_processCheckBox});
         objects.Enable({m_processCheckBox});
+        objects.Hide({m_processedStamp, m_receiptButton});
+        objects.Show({m_onlineIcon});
     } else if (status == kNotProcessed || status == kVoided) {
         if (FAILED(SetIsOnlinePayment(false, {}))) {
             m_paymentStatusListeners.AdviseAll();

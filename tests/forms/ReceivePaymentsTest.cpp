@@ -372,6 +372,37 @@ TEST_F(ReceivePaymentsTest, LeavingTheAuthoriseAndCaptureLayoutsRestoresThePayme
                     "hide 5708", "hide 5707", "ribbon ShowEnableDisablePayment=0"));
 }
 
+// A payment that waits to be sent keeps its check box hidden but enabled, and shows only the icon.
+TEST_F(ReceivePaymentsTest, APaymentToBeSentIsLaidOutInTurn) {
+    Form form(NewSale());
+    ASSERT_EQ(form.TickProcessPayment(true), S_OK);
+    journal.Clear();
+    form.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn({"hide 901", "enable 901", "hide 903", "hide 904", "show 902"}));
+}
+
+TEST_F(ReceivePaymentsTest, AFreshAuthorisationIsLaidOutInTurn) {
+    Form form(NewSale(), Form::kAuthorization);
+    journal.Clear();
+    form.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn({"title 5622 Customer Payment", "show 5700", "title 5684 Amounts", "hide 5688",
+                              "hide 5689", "show 5701", "show 5702", "hide 5691", "hide 5692", "hide 5693",
+                              "hide 5694", "hide 5656", "show 5703", "disable 5616"}));
+}
+
+TEST_F(ReceivePaymentsTest, TheCaptureToggleLaysOutInTurn) {
+    Form form(Authorization());
+    journal.Clear();
+    form.hook().ToggleEnableCaptureState();
+    EXPECT_TRUE(CalledInTurn({"enable 5604", "hide 5707", "show 5709", "show 5710", "hide 5708",
+                              "enable 5616", "enable 5613", "show 5694", "hide 5697", "show 5693"}));
+    journal.Clear();
+    form.hook().ToggleEnableCaptureState();
+    EXPECT_TRUE(
+        CalledInTurn({"disable 5604", "show 5707", "hide 5709", "hide 5710", "show 5708", "disable 5708",
+                      "hide 5693", "hide 5697", "hide 5694", "disable 5616", "disable 5613"}));
+}
+
 TEST_F(ReceivePaymentsTest, AnAuthorisationWaitingForCaptureIsLaidOutInTurn) {
     Form form(Authorization());
     journal.Clear();
