@@ -26,7 +26,8 @@ public:
     struct Entry {
         Kind kind;
         std::string text;
-        int code = 0;  // A log line's level, a usage event's id, a host message's number.
+        int code = 0;       // A log line's level, a usage event's id, a host message's number.
+        std::string where;  // An assertion's function, with its signature.
     };
 
     void Add(Entry entry);

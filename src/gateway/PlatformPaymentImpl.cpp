@@ -210,16 +210,15 @@ HRESULT PlatformPaymentImpl::Send() {
 }
 
 HRESULT PlatformPaymentImpl::OldSend() {
-    StartAdapterRequest();
+    ZQ_VERIFY_AS(SUCCEEDED(StartAdapterRequest()), kAdapterRefused);
     const HRESULT result = m_theAdapter->RunRequest();
     m_theAdapter->ClearRequest();
     if (SUCCEEDED(result)) m_theReplyReader = CreateComponent<IGatewayReplyReader>(CLSID_GatewayReplyReader);
     return result;
 }
 
-void PlatformPaymentImpl::StartAdapterRequest() {
+HRESULT PlatformPaymentImpl::StartAdapterRequest() {
     m_theAdapter->ClearRequest();
     int32_t cookie = 0;
-    ZQ_VERIFY_AS(SUCCEEDED(m_theAdapter->AddNAComponent(m_theTx.Get(), &cookie)),
-                 "SUCCEEDED(m_theAdapter->AddNAComponent(reinterpret_cast<IUnknown*>(m_theTx), &lCookie))");
+    return m_theAdapter->AddNAComponent(m_theTx.Get(), &cookie);
 }

@@ -56,7 +56,11 @@ private:
     HRESULT WriteStep(RequestStep step, PEXTxType type);
     HRESULT Send();
     HRESULT OldSend();
-    void StartAdapterRequest();
+    // Puts the object into a new request of the adapter. The transports assert the result in their own
+    // names, with the text kAdapterRefused, so that support staff can tell which one it was.
+    HRESULT StartAdapterRequest();
+    static constexpr const char* kAdapterRefused =
+        "SUCCEEDED(m_theAdapter->AddNAComponent(reinterpret_cast<IUnknown*>(m_theTx), &lCookie))";
 
     // ---- The service's pages (PlatformPaymentImplPages.cpp).
     HRESULT NewSend(PEXTxType type);

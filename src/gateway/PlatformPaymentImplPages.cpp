@@ -184,7 +184,7 @@ std::unique_ptr<ZQWebBrowser> PlatformPaymentImpl::MakeBrowser(uint32_t style, B
 
 HRESULT PlatformPaymentImpl::NewSend(PEXTxType type) {
     // The adapter learns of the transaction, but it is the page that sends it.
-    StartAdapterRequest();
+    ZQ_VERIFY_AS(SUCCEEDED(StartAdapterRequest()), kAdapterRefused);
     m_theAdapter->ClearRequest();
 
     const Util::TString base = CreditCardPayment::GetPexTxnURL();

@@ -21,8 +21,8 @@ Ops& GetOps() {
     return ops;
 }
 
-bool Ops::Verify(bool condition, const char* expression, const SourceContext& /*where*/) {
-    if (!condition) Record({Journal::kAssertion, expression});
+bool Ops::Verify(bool condition, const char* expression, const SourceContext& where) {
+    if (!condition) Record({Journal::kAssertion, expression, 0, where.signature ? where.signature : ""});
     return condition;
 }
 

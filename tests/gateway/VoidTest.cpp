@@ -99,6 +99,25 @@ TEST_F(VoidTest, AdapterFailuresLeaveThePaymentStanding) {
     ExpectStanding(1);
 }
 
+// Support staff search for the report by its text and by the transport that raised it.
+TEST_F(VoidTest, AdapterRefusingTheTransactionIsReportedByEachTransport) {
+    const std::string refused =
+        "SUCCEEDED(m_theAdapter->AddNAComponent(reinterpret_cast<IUnknown*>(m_theTx), &lCookie))";
+    UseAdapterVoid();
+    faults.Fail("INetworkAdapter2::AddNAComponent");
+    journal.Clear();
+
+    EXPECT_EQ(Send(company.New(CardSale())), S_OK) << "the page sends the charge";
+    EXPECT_EQ(Void(), S_OK);
+    EXPECT_EQ(card.resultCode, 16) << "the adapter sent no void";
+
+    std::vector<std::string> where;
+    for (const Journal::Entry& entry : journal.Entries())
+        if (entry.kind == Journal::kAssertion && entry.text == refused) where.push_back(entry.where);
+    EXPECT_THAT(where, ElementsAre(testing::HasSubstr("PlatformPaymentImpl::NewSend("),
+                                   testing::HasSubstr("PlatformPaymentImpl::OldSend(")));
+}
+
 TEST_F(VoidTest, ReplyFieldsAreReadByExactNameAndCut) {
     VoidReplyRecord reply;
     const std::string xml =
