@@ -160,6 +160,20 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
         }
         return names;
     };
+    const auto join = [](std::initializer_list<Names> parts) {
+        Names all;
+        for (const Names& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    // Steps 3 to 17 of a charge, of which a credit repeats all and a capture a part.
+    const Names amount = {"TransactionType", "AmountDollars",    "AmountCents",
+                          "CCNumber",        "StoreCardConsent", "StoreCardConsentSource"};
+    const Names holder = {"ExpirationDay", "ExpirationMonth", "ExpirationYear", "NameOnCard"};
+    const Names sale =
+        join({amount, {"Track2Data"}, holder, {"BillingAddress", "BillingZIP", "ZanquillID", "Memo"}});
+    const Names mode = {"record SetTransactionMode"};
+    const Names untaxed = {"HasSalesTax", "CommercialCardCustomerCode"};
     const Names page = {"L3JSON", "PageTransaction", "ResultSuccess", "ResultReady", "Submitting"};
     const struct {
         const char* what;
@@ -174,44 +188,22 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
              journal.Clear();
              EXPECT_EQ(payment->Send(nullptr, nullptr), S_OK);
          },
-         {"TransactionType",
-          "AmountDollars",
-          "AmountCents",
-          "CCNumber",
-          "StoreCardConsent",
-          "StoreCardConsentSource",
-          "Track2Data",
-          "ExpirationDay",
-          "ExpirationMonth",
-          "ExpirationYear",
-          "NameOnCard",
-          "BillingAddress",
-          "BillingZIP",
-          "ZanquillID",
-          "Memo",
-          "record SetTransactionMode",
-          "SalesTaxDollars",
-          "SalesTaxCents",
-          "HasSalesTax",
-          "CommercialCardCustomerCode"}},
+         join({sale,
+               mode,
+               {"SalesTaxDollars", "SalesTaxCents", "HasSalesTax", "CommercialCardCustomerCode"}})},
         {"authorisation",
          [&] {
              journal.Clear();
              Approved(CardAuthorization());
          },
-         {"TransactionType", "AmountDollars", "AmountCents", "CCNumber", "StoreCardConsent",
-          "StoreCardConsentSource", "Track2Data", "ExpirationDay", "ExpirationMonth", "ExpirationYear",
-          "NameOnCard", "BillingAddress", "BillingZIP", "ZanquillID", "Memo", "record SetTransactionMode",
-          "HasSalesTax", "CommercialCardCustomerCode"}},
+         join({sale, mode, untaxed})},
         {"capture",
          [&] {
              CTransaction& authorization = Approved(CardAuthorization());
              journal.Clear();
              EXPECT_EQ(Send(authorization, ""), S_OK);
          },
-         {"record SetResultCode", "OriginalID", "TransactionType", "AmountDollars", "AmountCents", "CCNumber",
-          "StoreCardConsent", "StoreCardConsentSource", "ExpirationDay", "ExpirationMonth", "ExpirationYear",
-          "NameOnCard", "ZanquillID", "Memo"}},
+         join({{"record SetResultCode", "OriginalID"}, amount, holder, {"ZanquillID", "Memo"}})},
         {"refund of a charge, with chip data",
          [&] {
              Approved(CardSale());
@@ -222,35 +214,12 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
              journal.Clear();
              EXPECT_EQ(payment->Credit(), S_OK);
          },
-         {"TransactionType",
-          "AmountDollars",
-          "AmountCents",
-          "CCNumber",
-          "StoreCardConsent",
-          "StoreCardConsentSource",
-          "Track2Data",
-          "ExpirationDay",
-          "ExpirationMonth",
-          "ExpirationYear",
-          "NameOnCard",
-          "BillingAddress",
-          "BillingZIP",
-          "ZanquillID",
-          "Memo",
-          "ICCRequestData",
-          "Ksn",
-          "SwipeMode",
-          "TransactionID",
-          "record SetTransactionMode",
-          "HasSalesTax",
-          "CommercialCardCustomerCode"}},
+         join({sale, {"ICCRequestData", "Ksn", "SwipeMode", "TransactionID"}, mode, untaxed})},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         test.operation();
-        Names expected = test.request;
-        expected.insert(expected.end(), page.begin(), page.end());
-        EXPECT_EQ(writes(), expected);
+        EXPECT_EQ(writes(), join({test.request, page}));
     }
 }
 
