@@ -3,7 +3,6 @@
 
 #include "platform/host/Configuration.h"
 #include "platform/host/HostBridge.h"
-#include "platform/windows/Libraries.h"
 #include "src/commands/CreditCardPaymentCommands.h"
 #include "src/gateway/PlatformPaymentImpl.h"
 #include "src/gateway/VoidReply.h"
@@ -11,6 +10,7 @@
 #include "src/services/PageAccess.h"
 #include "src/support/Format.h"
 #include "src/support/Json.h"
+#include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
 
 namespace {
@@ -138,8 +138,7 @@ HRESULT PlatformPaymentImpl::CallVoidPayment(const Util::TString& amount, std::s
         ZQ_LOG_ERROR("PlatformPaymentImpl::VoidV2RestAPICall: Could not get AuthId from DB");
         return E_FAIL;
     }
-    const auto voidPayment =
-        reinterpret_cast<HostBridge::voidPayment*>(GetProcAddress(bridge, "voidPayment"));
+    const auto voidPayment = FindExport<HostBridge::voidPayment>(bridge, "voidPayment");
     if (!voidPayment) {
         ZQ_LOG_ERROR(
             "PlatformPaymentImpl::VoidV2RestAPICall Failed to load function voidPayment from HostBridge");

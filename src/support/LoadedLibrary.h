@@ -1,9 +1,15 @@
-// The sibling libraries, which are loaded by name for each use.
+// The sibling libraries, which are loaded by name for each use, and the look-up of their exports.
 #pragma once
 
 #include <memory>
 
 #include "platform/windows/Libraries.h"
+
+// Null when the library or the export is missing.
+template <class Function>
+Function* FindExport(HMODULE library, const char* name) {
+    return library ? reinterpret_cast<Function*>(GetProcAddress(library, name)) : nullptr;
+}
 
 // Keeps a library loaded while it lives.
 class LoadedLibrary {
@@ -12,10 +18,9 @@ public:
 
     explicit operator bool() const { return m_library != nullptr; }
 
-    // Null when the library or the export is missing.
     template <class Function>
     Function* Find(const char* name) const {
-        return m_library ? reinterpret_cast<Function*>(GetProcAddress(m_library.get(), name)) : nullptr;
+        return FindExport<Function>(m_library.get(), name);
     }
 
 private:
