@@ -15,20 +15,21 @@
 #include "src/support/Guarded.h"
 #include "src/support/Log.h"
 #include "src/support/PageBridgeObjects.h"
+#include "src/support/ProcessState.h"
 #include "src/support/ScopeExit.h"
 #include "src/support/Transactions.h"
 
 namespace {
 
 // Its owner is the StartCheckScanning command.
-SingleInstanceWindow gpScanChecksUI;
+ProcessState<SingleInstanceWindow> gpScanChecksUI;
 // What the preference goes back to when the window closes.
-bool gSavedDisableOTMMs = false;
+ProcessState<bool> gSavedDisableOTMMs;
 // Never called. It keeps the bridge loaded, and with it the lists that the page leaves there.
-ComPtr<IPageBridgeTool> gCheckScanningBridge;
+ProcessState<ComPtr<IPageBridgeTool>> gCheckScanningBridge;
 
 void SaveDisableOTMMs() {
-    if (const PrefsTag* prefs = PrefGetPrefHandle()) gSavedDisableOTMMs = prefs->GetDisableOTMMs();
+    if (const PrefsTag* prefs = PrefGetPrefHandle()) *gSavedDisableOTMMs = prefs->GetDisableOTMMs();
 }
 
 void SetDisableOTMMs(bool disable) {
@@ -50,7 +51,7 @@ bool NeedsFeatureLock() {
 
 void KeepBridgeLoaded() {
     try {
-        if (!gCheckScanningBridge) gCheckScanningBridge = CreatePageBridgeTool(IPageBridgeTool::kIid);
+        if (!*gCheckScanningBridge) *gCheckScanningBridge = CreatePageBridgeTool(IPageBridgeTool::kIid);
     } catch (const _com_error& error) {
         ReportBridgeFailure(error.Error());
     }
@@ -108,7 +109,7 @@ void OnTransactionAdded(const CNotifyDataTransChanged& change) {
         return;
     }
     TellPage(change, source->GetName(), *transaction);
-    gpScanChecksUI.BringForward();
+    gpScanChecksUI->BringForward();
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ public:
 StartCheckScanning::StartCheckScanning() : ZQCommand(GetPEXInstance(), "start_checkscanning") {}
 
 StartCheckScanning::~StartCheckScanning() {
-    gpScanChecksUI.Disown(this);
+    gpScanChecksUI->Disown(this);
 }
 
 HRESULT StartCheckScanning::Execute(const CArguments&, const ZQCommandMap*) const {
@@ -149,7 +150,7 @@ HRESULT StartCheckScanning::Execute(const CArguments&, const ZQCommandMap*) cons
 }
 
 void StartCheckScanning::ExecuteImpl() const {
-    if (gpScanChecksUI.BringForward()) {
+    if (gpScanChecksUI->BringForward()) {
         SetDisableOTMMs(true);
         return;
     }
@@ -163,9 +164,9 @@ void StartCheckScanning::ExecuteImpl() const {
     KeepBridgeLoaded();
 
     const Util::TString url = ScanPageUrl();
-    gpScanChecksUI.Create(PageWindowId::kCheckScanning, CloseScanChecksUIBrowserCallback,
-                          const_cast<StartCheckScanning*>(this));
-    if (FAILED(gpScanChecksUI.Browse(url))) return;
+    gpScanChecksUI->Create(PageWindowId::kCheckScanning, CloseScanChecksUIBrowserCallback,
+                           const_cast<StartCheckScanning*>(this));
+    if (FAILED(gpScanChecksUI->Browse(url))) return;
 
     giveUp.Dismiss();
     SaveDisableOTMMs();
@@ -185,12 +186,12 @@ void StartCheckScanning::EndScanning() const {
 int64_t StartCheckScanning::CloseScanChecksUIBrowserCallback(uint32_t event, const char* /*text*/,
                                                              ZQWebBrowser* browser) {
     if (event == BrowserEvent::kClosing &&
-        ZQ_VERIFY_AS(gpScanChecksUI.Is(browser),
+        ZQ_VERIFY_AS(gpScanChecksUI->Is(browser),
                      "(gpScanChecksUI != NULL) && (gpScanChecksUI == pBrowser)")) {
-        if (const auto* command = static_cast<const StartCheckScanning*>(gpScanChecksUI.Close()))
+        if (const auto* command = static_cast<const StartCheckScanning*>(gpScanChecksUI->Close()))
             command->EndScanning();
         ReleaseScannedCheckLocks();
-        SetDisableOTMMs(gSavedDisableOTMMs);
+        SetDisableOTMMs(*gSavedDisableOTMMs);
     }
     return BrowserAnswer::kProceed;
 }

@@ -10,13 +10,14 @@
 #include "src/commands/DelimitedLists.h"
 #include "src/module/Module.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 #include "src/support/Transactions.h"
 
 namespace {
 
 using Offset = uint32_t;
 
-std::map<Offset, TransactionRef> gScannedCheckLocks;
+ProcessState<std::map<Offset, TransactionRef>> gScannedCheckLocks;
 
 // Names each offset once, in the order in which they were added.
 class OffsetReply {
@@ -106,7 +107,7 @@ bool Lock(Offset offset, RecNum recNum) {
     LockReturnInfoType info;
     return SUCCEEDED(OpenTransaction(recNum, transaction)) && transaction &&
            SUCCEEDED(transaction->AcquireWriteLock(&info)) &&
-           gScannedCheckLocks.try_emplace(offset, std::move(transaction)).second;
+           gScannedCheckLocks->try_emplace(offset, std::move(transaction)).second;
 }
 
 OffsetReply LockChecks(const Request& request) {
@@ -124,7 +125,7 @@ OffsetReply LockChecks(const Request& request) {
 
 // Gives up the check's lock, whatever the outcome.
 bool Save(Offset offset, const Util::TString& serviceId) {
-    const auto locked = gScannedCheckLocks.extract(offset);
+    const auto locked = gScannedCheckLocks->extract(offset);
     if (!locked) return false;
     CTransaction& transaction = *locked.mapped();
     return SUCCEEDED(transaction.SetEPaymentTxnID(serviceId)) &&
@@ -142,7 +143,7 @@ OffsetReply UpdateChecks(const Request& request) {
     OffsetReply unsaved;
     for (size_t i = 0; i < offsets.size(); ++i) {
         const bool failed =
-            wellFormed ? !Save(offsets[i], serviceIds[i]) : !gScannedCheckLocks.contains(offsets[i]);
+            wellFormed ? !Save(offsets[i], serviceIds[i]) : !gScannedCheckLocks->contains(offsets[i]);
         if (failed) unsaved.Add(offsets[i]);
     }
     unsaved.Append(ReleaseScannedCheckLocks());
@@ -153,7 +154,7 @@ OffsetReply UpdateChecks(const Request& request) {
 
 Util::TString ReleaseScannedCheckLocks() {
     OffsetReply released;
-    for (const auto& [offset, transaction] : std::exchange(gScannedCheckLocks, {}))
+    for (const auto& [offset, transaction] : std::exchange(*gScannedCheckLocks, {}))
         released.Add(offset);
     return released.Text();
 }
@@ -162,7 +163,7 @@ CLockZQTxnsForScannedChecks::CLockZQTxnsForScannedChecks()
     : ZQCommand(GetPEXInstance(), "lock_zq_txns_for_scanned_checks") {}
 
 CLockZQTxnsForScannedChecks::~CLockZQTxnsForScannedChecks() {
-    gScannedCheckLocks.clear();
+    gScannedCheckLocks->clear();
 }
 
 HRESULT CLockZQTxnsForScannedChecks::Execute(const CArguments& arguments, const ZQCommandMap*) const {

@@ -6,17 +6,18 @@
 #include "src/module/Strings.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 #include "src/support/ScopeExit.h"
 
 namespace {
 
 // Its owner is the PageLock of the command that opened it.
-SingleInstanceWindow gpTDNavigator;
+ProcessState<SingleInstanceWindow> gpTDNavigator;
 
 int64_t CloseBrowserCallback(uint32_t event, const char* /*text*/, ZQWebBrowser* browser) {
     if (event == BrowserEvent::kClosing &&
-        ZQ_VERIFY_AS(gpTDNavigator.Is(browser), "(gpTDNavigator!= NULL) && (gpTDNavigator == pBrowser)")) {
-        if (auto* lock = static_cast<PageLock*>(gpTDNavigator.Close())) lock->Release();
+        ZQ_VERIFY_AS(gpTDNavigator->Is(browser), "(gpTDNavigator!= NULL) && (gpTDNavigator == pBrowser)")) {
+        if (auto* lock = static_cast<PageLock*>(gpTDNavigator->Close())) lock->Release();
     }
     return BrowserAnswer::kProceed;
 }
@@ -34,11 +35,11 @@ CTerminalDownloadCommand::CTerminalDownloadCommand(const Util::TString& name)
     : ZQCommand(GetPEXInstance(), name.c_str()) {}
 
 CTerminalDownloadCommand::~CTerminalDownloadCommand() {
-    gpTDNavigator.Disown(&m_lock);
+    gpTDNavigator->Disown(&m_lock);
 }
 
 HRESULT CTerminalDownloadCommand::Execute(const CArguments&, const ZQCommandMap*) const {
-    if (!MayDownload() || gpTDNavigator.BringForward() || !m_lock.Acquire()) return S_OK;
+    if (!MayDownload() || gpTDNavigator->BringForward() || !m_lock.Acquire()) return S_OK;
     ScopeExit unlock([this] { m_lock.Release(); });
     if (SUCCEEDED(ExecuteImpl())) unlock.Dismiss();
     return S_OK;
@@ -47,7 +48,7 @@ HRESULT CTerminalDownloadCommand::Execute(const CArguments&, const ZQCommandMap*
 HRESULT CTerminalDownloadCommand::ExecuteImpl() const {
     const Util::TString url = CreditCardPayment::GetTerminalDownloadURL();
     const Util::TString title = LoadText(Text::kPaymentsPageTitle);
-    gpTDNavigator.Create(PageWindowId::kTerminalDownload, CloseBrowserCallback, &m_lock)
+    gpTDNavigator->Create(PageWindowId::kTerminalDownload, CloseBrowserCallback, &m_lock)
         .SetTitle(title.c_str());
-    return gpTDNavigator.Browse(url);
+    return gpTDNavigator->Browse(url);
 }

@@ -7,6 +7,7 @@
 #include "src/module/FormDefinitions.h"
 #include "src/module/Module.h"
 #include "src/support/Format.h"
+#include "src/support/ProcessState.h"
 #include "src/support/Transactions.h"
 
 using Hook = CPEXParentFormUI;
@@ -112,10 +113,10 @@ HRESULT Hook::ValidateCreditCardNumber(const TString&) {
 }
 
 const DateType32& Hook::GetExpirationDate() {
-    static DateType32 lastRead;
+    static ProcessState<DateType32> lastRead;
     if (const CARCreditCardPmtData* record = ZQ_CARD_RECORD(m_transaction))
-        lastRead = record->GetExpirationDate();
-    return lastRead;
+        *lastRead = record->GetExpirationDate();
+    return *lastRead;
 }
 
 HRESULT Hook::SetExpirationDate(const DateType32& date, CBFunctor0) {

@@ -12,6 +12,7 @@
 #include "src/support/Json.h"
 #include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 
 namespace {
 
@@ -30,11 +31,12 @@ Util::TString NewRequestId() {
 }
 
 // Loaded by the first void that needs it and never freed, so that it stays loaded for the process. A load
-// that fails is tried again by the next void. User-interface thread only.
+// that fails is tried again by the next void. At the detach the handle is forgotten, not freed: no library
+// may be freed from within the loader's detach call. User-interface thread only.
 HMODULE BridgeLibrary() {
-    static HMODULE library = nullptr;
-    if (!library) library = LoadLibraryA(HostBridge::kLibrary);
-    return library;
+    static ProcessState<HMODULE> library;
+    if (!*library) *library = LoadLibraryA(HostBridge::kLibrary);
+    return *library;
 }
 
 std::string RestHeaders(const Util::TString& authId) {

@@ -14,6 +14,7 @@
 #include "src/services/PaymentServicesCDS.h"
 #include "src/support/Format.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 #include "src/support/ScopeExit.h"
 
 using Util::TString;
@@ -22,19 +23,19 @@ namespace {
 
 constexpr const char* kTitle = "Zanquill Merchant Service Deposits and Fees";
 
-SingleInstanceWindow gpFeesNavigator;
+ProcessState<SingleInstanceWindow> gpFeesNavigator;
 // The lock of the live command. A Chromium window cannot be told when the command goes before it.
-const PageLock* gLiveLock = nullptr;
+ProcessState<const PageLock*> gLiveLock;
 
 void ReleaseLockOfWindow(void* reference) {
-    if (reference && reference == gLiveLock) static_cast<PageLock*>(reference)->Release();
+    if (reference && reference == *gLiveLock) static_cast<PageLock*>(reference)->Release();
 }
 
 int64_t CloseRecordDepositsAndFeesBrowserCallback(uint32_t event, const char*, ZQWebBrowser* browser) {
     if (event == BrowserEvent::kClosing &&
-        ZQ_VERIFY_AS(gpFeesNavigator.Is(browser),
+        ZQ_VERIFY_AS(gpFeesNavigator->Is(browser),
                      "(gpFeesNavigator!= NULL) && (gpFeesNavigator == pBrowser)")) {
-        ReleaseLockOfWindow(gpFeesNavigator.Close());
+        ReleaseLockOfWindow(gpFeesNavigator->Close());
         CreditCardPayment::SetReconWndForMerchantService(nullptr);
     }
     return BrowserAnswer::kProceed;
@@ -107,17 +108,17 @@ bool OpenInChromium(const TString& url, PageLock* lock) {
 bool OpenInClassicWindow(const TString& url, bool newPage, PageLock* lock) {
     constexpr int kNewPageWidth = 1196;
     constexpr int kNewPageHeight = 650;
-    if (gpFeesNavigator.BringForward()) return true;
+    if (gpFeesNavigator->BringForward()) return true;
     // First, so that a refusal leaves no unshown window behind.
     if (!SignInForPage()) return false;
 
     ZQWebBrowser& window =
-        gpFeesNavigator.Create(newPage ? PageWindowId::kNewDepositsAndFees : PageWindowId::kDepositsAndFees,
-                               CloseRecordDepositsAndFeesBrowserCallback, lock);
+        gpFeesNavigator->Create(newPage ? PageWindowId::kNewDepositsAndFees : PageWindowId::kDepositsAndFees,
+                                CloseRecordDepositsAndFeesBrowserCallback, lock);
     CreditCardPayment::SetReconWndForMerchantService(&window);
     if (newPage) window.SetFixedSize(true);
     const HRESULT result =
-        newPage ? gpFeesNavigator.Browse(url, kNewPageWidth, kNewPageHeight) : gpFeesNavigator.Browse(url);
+        newPage ? gpFeesNavigator->Browse(url, kNewPageWidth, kNewPageHeight) : gpFeesNavigator->Browse(url);
     if (FAILED(result)) CreditCardPayment::SetReconWndForMerchantService(nullptr);
     return SUCCEEDED(result);
 }
@@ -126,11 +127,11 @@ bool OpenInClassicWindow(const TString& url, bool newPage, PageLock* lock) {
 
 CRecordDepositsAndFeesCommand::CRecordDepositsAndFeesCommand()
     : DataCommand(kUri, kTitle, "", kTitle, kTitle, "", "not NoMerchantService") {
-    gLiveLock = &m_lock;
+    *gLiveLock = &m_lock;
 }
 
 CRecordDepositsAndFeesCommand::~CRecordDepositsAndFeesCommand() {
-    if (gLiveLock == &m_lock) gLiveLock = nullptr;
+    if (*gLiveLock == &m_lock) *gLiveLock = nullptr;
 }
 
 HRESULT CRecordDepositsAndFeesCommand::Run(const CArguments& arguments) const {

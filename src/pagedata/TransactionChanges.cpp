@@ -7,6 +7,7 @@
 #include "src/pagedata/TransactionInfo.h"
 #include "src/support/Log.h"
 #include "src/support/PageBridgeObjects.h"
+#include "src/support/ProcessState.h"
 
 using Util::TString;
 
@@ -24,7 +25,7 @@ private:
 };
 
 // Null while no page is subscribed. A delivery under way shares it, as the subscription may end meanwhile.
-std::shared_ptr<ZQReconNotifyTransChangeHandler> gReconTxnChangeHandler;
+ProcessState<std::shared_ptr<ZQReconNotifyTransChangeHandler>> gReconTxnChangeHandler;
 
 bool ConcernsPage(const CNotifyDataTransChanged& change) {
     return change.change == CNotifyDataTransChanged::kSaveFinished && change.edit &&
@@ -38,7 +39,7 @@ TString TakeFundedTxnId(const TEditRecord& edit) {
 }
 
 void ZQReconNotifyTransChangeHandler::OnNotify(const CNotifyDataTransChanged* change) {
-    const auto subscriber = gReconTxnChangeHandler;
+    const auto subscriber = *gReconTxnChangeHandler;
     if (subscriber.get() != this || !ConcernsPage(*change)) return;
     try {
         if (Send(*change)) return;
@@ -70,7 +71,7 @@ bool ZQReconNotifyTransChangeHandler::Send(const CNotifyDataTransChanged& change
 }  // namespace
 
 void EndTransactionSubscription() {
-    gReconTxnChangeHandler.reset();
+    gReconTxnChangeHandler->reset();
 }
 
 CSubscribeToTransactionNotifications::CSubscribeToTransactionNotifications()
@@ -87,7 +88,8 @@ HRESULT CSubscribeToTransactionNotifications::Run(const CArguments& arguments) c
         EndTransactionSubscription();
         return S_OK;
     }
-    if (!gReconTxnChangeHandler) gReconTxnChangeHandler = std::make_shared<ZQReconNotifyTransChangeHandler>();
-    gReconTxnChangeHandler->SetBrowserInstance(TextArgument(arguments, "BrowserInstance"));
+    auto& handler = *gReconTxnChangeHandler;
+    if (!handler) handler = std::make_shared<ZQReconNotifyTransChangeHandler>();
+    handler->SetBrowserInstance(TextArgument(arguments, "BrowserInstance"));
     return S_OK;
 }

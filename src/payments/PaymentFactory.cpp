@@ -8,13 +8,14 @@
 #include "src/payments/Results.h"
 #include "src/payments/echeck/ECheckPayment.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 #include "src/support/Transactions.h"
 
 namespace {
 
 using EPaymentType = ReceivePaymentTypes::EPaymentType;
 
-// It lives until the process ends.
+// It lives until the component is detached.
 template <class Singleton>
 Singleton& Instance(Singleton*& instance, const char* outOfMemory) {
     if (!instance) instance = new (std::nothrow) Singleton;
@@ -52,6 +53,9 @@ HRESULT RealFailureOf(HRESULT result) {
 }  // namespace
 
 PaymentFactory* PaymentFactory::s_pThePaymentFactory = nullptr;
+namespace {
+ProcessSingleton<PaymentFactory, PaymentFactory::s_pThePaymentFactory> s_factoryEnd;
+}  // namespace
 
 PaymentFactory& PaymentFactory::ThePaymentFactory() {
     return Instance(s_pThePaymentFactory, "Memory allocation failure -- unable to allocate Payment Factory");
@@ -119,6 +123,9 @@ HRESULT PaymentFactory::MakeDefaultPayment(CTransaction& transaction, CName& /*c
 }
 
 OnlineCustomerManager* OnlineCustomerManager::s_pCustomerManager = nullptr;
+namespace {
+ProcessSingleton<OnlineCustomerManager, OnlineCustomerManager::s_pCustomerManager> s_customerManagerEnd;
+}  // namespace
 
 OnlineCustomerManager& OnlineCustomerManager::TheCustomerManager() {
     return Instance(s_pCustomerManager,

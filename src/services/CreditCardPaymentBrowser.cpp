@@ -8,13 +8,14 @@
 #include "src/support/Format.h"
 #include "src/support/LoadedLibrary.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 #include "src/support/UsageTracking.h"
 #include "src/support/registry/ParameterTree.h"
 
 namespace {
 
-ZQWebBrowser* s_pGetOnlinePaymentsWnd = nullptr;
-ZQWebBrowser* s_pMerchantServiceWnd = nullptr;
+ProcessState<ZQWebBrowser*> s_pGetOnlinePaymentsWnd;
+ProcessState<ZQWebBrowser*> s_pMerchantServiceWnd;
 
 // Tries the search path, then the common-files folder.
 LoadedLibrary LoadPageBridge(const char* method) {
@@ -93,17 +94,17 @@ bool CreditCardPayment::AuthenticateUsingPaymentsOAuth() {
 }
 
 void CreditCardPayment::SetReconWndForGetOnlinePayments(ZQWebBrowser* window) {
-    s_pGetOnlinePaymentsWnd = window;
+    *s_pGetOnlinePaymentsWnd = window;
 }
 
 ZQWebBrowser* CreditCardPayment::GetReconWndForGetOnlinePayments() {
-    return s_pGetOnlinePaymentsWnd;
+    return *s_pGetOnlinePaymentsWnd;
 }
 
 void CreditCardPayment::SetReconWndForMerchantService(ZQWebBrowser* window) {
-    s_pMerchantServiceWnd = window;
+    *s_pMerchantServiceWnd = window;
 }
 
 ZQWebBrowser* CreditCardPayment::GetReconWndForMerchantService() {
-    return s_pMerchantServiceWnd;
+    return *s_pMerchantServiceWnd;
 }

@@ -7,6 +7,7 @@
 #include "src/pagedata/json/PaymentLinksNative.h"
 #include "src/services/ContextValues.h"
 #include "src/support/Format.h"
+#include "src/support/ProcessState.h"
 #include "src/support/UsageTracking.h"
 
 using Util::TString;
@@ -52,6 +53,10 @@ private:
 }  // namespace
 
 PaymentServicesCDS* PaymentServicesCDS::g_pPmtSvcs = nullptr;
+namespace {
+// For a host that never called UninitComponent.
+ProcessSingleton<PaymentServicesCDS, PaymentServicesCDS::g_pPmtSvcs> s_dataSourceEnd;
+}  // namespace
 
 void PaymentServicesCDS::InitComponent() {
     if (g_pPmtSvcs) return;

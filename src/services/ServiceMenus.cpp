@@ -12,6 +12,7 @@
 #include "src/pagedata/DepositsAndFeesCommands.h"
 #include "src/payments/CreditCardPayment.h"
 #include "src/services/PaymentServicesCDS.h"
+#include "src/support/ProcessState.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr const char* kCardSection = "Credit Card Processing Activities";
 constexpr const char* kCheckSection = "Check Processing Activities";
 constexpr int32_t kDepositsAndFeesItem = 2559;
 
-bool s_toolbarRebuildPending = false;
+ProcessState<bool> s_toolbarRebuildPending;
 
 bool EditionHas(const char* flag) {
     return CActiveSKU::GetDetails().HasFlag(flag);
@@ -109,14 +110,14 @@ void RemoveCheckItemsNotInEdition() {
 class DelayedZQToolbarNew final : public SequencedAppMsg {
 public:
     static void Request() {
-        if (s_toolbarRebuildPending) return;
+        if (*s_toolbarRebuildPending) return;
         new DelayedZQToolbarNew;
-        s_toolbarRebuildPending = true;
+        *s_toolbarRebuildPending = true;
     }
 
     void Run() override {
         if (SystemIsOpen()) ZQToolbarNew(0);
-        s_toolbarRebuildPending = false;
+        *s_toolbarRebuildPending = false;
     }
 };
 
@@ -203,7 +204,7 @@ constexpr Constriction kConstrictions[] = {
 };
 
 // Ids given by the host; 0 until registered, once per process.
-std::array<uint32_t, std::size(kConstrictions)> s_constrictionIds;
+ProcessState<std::array<uint32_t, std::size(kConstrictions)>> s_constrictionIds;
 
 Util::TString MessageText(const std::optional<TextId>& text) {
     return text ? LoadText(*text) : Util::TString();
@@ -234,10 +235,11 @@ void UpdateServiceMenus() {
     const Services services = SubscribedServices();
     for (size_t i = 0; i < std::size(kConstrictions); ++i) {
         const bool state = kConstrictions[i].holds(services);
-        if (s_constrictionIds[i] == 0)
-            SetUpConstriction(manager, kConstrictions[i], s_constrictionIds[i], state);
+        uint32_t& id = (*s_constrictionIds)[i];
+        if (id == 0)
+            SetUpConstriction(manager, kConstrictions[i], id, state);
         else
-            UpdateConstriction(manager, kConstrictions[i], s_constrictionIds[i], state);
+            UpdateConstriction(manager, kConstrictions[i], id, state);
     }
     manager.BuiltInConstrictionsChanged();
 }

@@ -1,12 +1,13 @@
 #include "src/support/PrintEngine.h"
 
 #include "platform/shared/DeferredProxy.h"
+#include "src/support/ProcessState.h"
 
 namespace {
 
 RPE_FunctionsInterface& RPE_Functions() {
-    static Util::BasicProxyWithDeferredFactory<RPE_FunctionsInterface> proxy;
-    return proxy.GetImplementation();
+    static ProcessState<Util::BasicProxyWithDeferredFactory<RPE_FunctionsInterface>> proxy;
+    return proxy->GetImplementation();
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "src/support/UsageTracking.h"
 
 #include "platform/shared/DeferredProxy.h"
+#include "src/support/ProcessState.h"
 
 namespace {
 
 Tracking_FunctionsInterface& Tracking_Functions() {
-    static Util::BasicProxyWithDeferredFactory<Tracking_FunctionsInterface> proxy;
-    return proxy.GetImplementation();
+    static ProcessState<Util::BasicProxyWithDeferredFactory<Tracking_FunctionsInterface>> proxy;
+    return proxy->GetImplementation();
 }
 
 }  // namespace

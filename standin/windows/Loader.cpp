@@ -13,6 +13,11 @@ std::map<std::string, HINSTANCE__>& Installed() {
     return libraries;
 }
 
+HINSTANCE__& Component() {
+    static HINSTANCE__ component{"ZQPEX32.dll"};
+    return component;
+}
+
 }  // namespace
 
 void LibraryExport::Register(const char* library, const char* name, FARPROC function) {
@@ -22,10 +27,13 @@ void LibraryExport::Register(const char* library, const char* name, FARPROC func
 }
 
 HINSTANCE Loader::Attach(LibraryEntry entry, const ModuleResources* resources) {
-    static HINSTANCE__ component{"ZQPEX32.dll"};
-    component.resources = resources;
-    entry(&component, DLL_PROCESS_ATTACH, nullptr);
-    return &component;
+    Component().resources = resources;
+    entry(&Component(), DLL_PROCESS_ATTACH, nullptr);
+    return &Component();
+}
+
+void Loader::Detach(LibraryEntry entry) {
+    entry(&Component(), DLL_PROCESS_DETACH, nullptr);
 }
 
 void Loader::Uninstall(std::string_view library) {

@@ -37,6 +37,9 @@ class Loader {
 public:
     // Attaches the component to the process, as the host does first of all.
     static HINSTANCE Attach(LibraryEntry entry, const ModuleResources* resources);
+    // Detaches it again, as a host does when it frees the library: once for each attach. After the last,
+    // the next attach finds the component as a new load would.
+    static void Detach(LibraryEntry entry);
 
     void Uninstall(std::string_view library);
     // From now on the library is found only under this full path.

@@ -28,6 +28,7 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application() {
         if (m_running) Stop();
+        Loader::Detach(DllMain);
     }
 
     HRESULT StartResult() const { return m_startResult; }

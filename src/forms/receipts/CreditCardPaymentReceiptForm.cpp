@@ -12,6 +12,7 @@
 #include "src/module/Notifications.h"
 #include "src/support/Format.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 
 using namespace ReceiptObject;
 
@@ -25,7 +26,7 @@ constexpr size_t kLongestBrandCaption = 99;
 // ---- The card-entry overlay
 
 // Of the one receipt window that can be open.
-WNDPROC s_previousWndProc = nullptr;
+ProcessState<WNDPROC> s_previousWndProc;
 
 bool IsOverlayShown() {
     return gOverlayXCoOrdinates != 0 && gOverlayYCoOrdinates != 0;
@@ -33,7 +34,7 @@ bool IsOverlayShown() {
 
 LRESULT NoMoveWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SYSCOMMAND && (wParam & SC_MOVE) == SC_MOVE) return 0;
-    return CallWindowProcA(s_previousWndProc, window, message, wParam, lParam);
+    return CallWindowProcA(*s_previousWndProc, window, message, wParam, lParam);
 }
 
 void PinToOverlay(HWND window) {
@@ -43,7 +44,7 @@ void PinToOverlay(HWND window) {
                gOverlayYCoOrdinates + size.cy};
     ClipOrCenterRectToMonitor(&place, 0);
     SetWindowPos(window, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    s_previousWndProc = reinterpret_cast<WNDPROC>(
+    *s_previousWndProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<intptr_t>(NoMoveWndProc)));
 }
 

@@ -10,6 +10,7 @@
 #include "src/payments/CreditCardPayment.h"
 #include "src/support/Guarded.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 
 using Group = PEXDiscoveryCustomerGroup;
 
@@ -21,13 +22,13 @@ using Store = CPersistentAggregateValueManager;
 constexpr const char* kStoreName = "PEX Discovery AVM Cache";
 constexpr const char* kGroupKey = "Group";
 
-// No smart pointer: at the end of the process, the host that would have to delete it may be gone.
-Store* s_store = nullptr;
+// Saved when the company closes. Ended unsaved at the detach, as an unload would leave it.
+ProcessState<std::unique_ptr<Store>> s_store;
 
 class CPEXDiscoverySystemNotificationSink final : public CNotify<CNotifyDataCloseSystem> {
 public:
     void OnNotify(const CNotifyDataCloseSystem*) override {
-        const std::unique_ptr<Store> store(std::exchange(s_store, nullptr));
+        const std::unique_ptr<Store> store = std::move(*s_store);
         if (store)
             Guarded("CPEXDiscoverySystemNotificationSink::OnNotify", [&] { store->Save(Store::kSaveNow); });
     }
@@ -39,8 +40,9 @@ PEXDiscoveryOpportunity::~PEXDiscoveryOpportunity() = default;
 
 void PEXDiscoveryOpportunity::ensureAVMcache() {
     static CPEXDiscoverySystemNotificationSink closeListener;
-    if (!s_store) s_store = Store::Create(kStoreName, Store::kCompanyScope);
-    m_theAVMcache = DiscoveryValues(s_store);
+    std::unique_ptr<Store>& store = *s_store;
+    if (!store) store.reset(Store::Create(kStoreName, Store::kCompanyScope));
+    m_theAVMcache = DiscoveryValues(store.get());
 }
 
 Group PEXDiscoveryOpportunity::getCustomerGroup() {

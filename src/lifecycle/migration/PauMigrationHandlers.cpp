@@ -7,11 +7,12 @@
 #include "src/lifecycle/migration/MigrationExports.h"
 #include "src/lifecycle/migration/MigrationTrace.h"
 #include "src/lifecycle/migration/PauMigration.h"
+#include "src/support/ProcessState.h"
 
 namespace {
 
 // How often a company has opened or closed.
-std::atomic<uint32_t> s_companyChanges = 0;
+ProcessState<std::atomic<uint32_t>> s_companyChanges;
 
 class PauMigrationOpenFileHandler final : public CNotify<CNotifyOpenSystemFinish>,
                                           public CNotify<CNotifyInitMod> {
@@ -20,7 +21,7 @@ public:
 
     void OnNotify(const CNotifyOpenSystemFinish*) override {
         ZQ_LOG_INFO("SPA MIGRATION: PAUMIGRATIONOPENFILEHANDLER::ONNOTIFY: ENTERED");
-        ++s_companyChanges;
+        ++*s_companyChanges;
         bool enabled = true;
         TryStep(Wording::kError, kStep, [&] {
             PAUMigrationUtilsBase steps;
@@ -30,7 +31,7 @@ public:
         if (enabled) ZQ_LOG_INFO("SPA MIGRATION: PAUMIGRATIONOPENFILEHANDLER::ONNOTIFY: RETURNED");
     }
 
-    HWND MainWindow() const { return m_mainWindow; }
+    HWND MainWindow() { return *m_mainWindow; }
 
 private:
     static constexpr const char* kStep = "PauMigrationOpenFileHandler::OnNotify";
@@ -48,12 +49,12 @@ private:
             SPA_DETAIL("%s: will take No Action", kStep);
             return;
         }
-        m_mainWindow = steps.GetZQMainWindow();
+        *m_mainWindow = steps.GetZQMainWindow();
         steps.StartSPAMigrationEligibilityCheck();
     }
 
     // The check of the last company may still be reading this when the next one opens.
-    std::atomic<HWND> m_mainWindow = nullptr;
+    ProcessState<std::atomic<HWND>> m_mainWindow;
 };
 
 class PauMigrationCloseFileHandler final : public CNotify<CNotifyDataAboutToCloseSystem> {
@@ -65,7 +66,7 @@ public:
             PAUMigrationUtilsBase steps;
             if (steps.IsSPAMigrationEnabled()) steps.CancelSPAUpgradeProcess();
         });
-        ++s_companyChanges;  // Only now: the engine may still answer while it is being cancelled.
+        ++*s_companyChanges;  // Only now: the engine may still answer while it is being cancelled.
         if (!done) ZQ_LOG_INFO("SPA MIGRATION: PAUMIGRATIONCLOSEFILEHANDLER::ONNOTIFY: RETURNED");
     }
 };
@@ -79,8 +80,8 @@ HWND GetMigrationMainWindow() {
     return s_openHandler.MainWindow();
 }
 
-CompanyWatch::CompanyWatch() : m_changesSeen(s_companyChanges) {}
+CompanyWatch::CompanyWatch() : m_changesSeen(*s_companyChanges) {}
 
 bool CompanyWatch::IsStillOpen() const {
-    return SystemIsOpen() && !SystemIsClosing() && m_changesSeen == s_companyChanges;
+    return SystemIsOpen() && !SystemIsClosing() && m_changesSeen == *s_companyChanges;
 }
