@@ -12,7 +12,7 @@ enum class [[nodiscard]] BerStatus : int32_t{
     Truncated = 2048,
     Malformed = 2049,  // a length form, or the content of an integer or bit string
     MissingElement = 2053,
-    SurplusContent = 2054,
+    ContentMismatch = 2054,  // a constructed element's content and what its children take differ
     UnexpectedTag = 2055,
 };
 

@@ -68,16 +68,25 @@ void BerReader::Fail(BerStatus status) {
     if (m_status == BerStatus::Ok) m_status = status;
 }
 
+// The element is measured against the rest of the whole input, so that one cut short by the end of
+// the input is told apart from one that overruns its parent.
 BerReader::Element BerReader::Next() {
     if (m_nested && m_rest.empty()) Fail(BerStatus::MissingElement);
+    if (m_status != BerStatus::Ok) return {};
+    const ByteView input(m_rest.data(), m_end);
     Header header;
-    if (m_status == BerStatus::Ok) m_status = BerReadHeader(m_rest, header);
+    m_status = BerReadHeader(input, header);
     if (m_status == BerStatus::Ok && header.indefinite)
-        m_status = MeasureIndefinite(m_rest.subspan(header.size), header.contentLength);
+        m_status = MeasureIndefinite(input.subspan(header.size), header.contentLength);
     if (m_status != BerStatus::Ok) return {};
 
     const size_t trailer = header.indefinite ? sizeof kEndOfContents : 0;
-    const ByteView whole = m_rest.first(header.size + header.contentLength + trailer);
+    const size_t size = header.size + header.contentLength + trailer;
+    if (size > m_rest.size()) {
+        Fail(BerStatus::ContentMismatch);
+        return {};
+    }
+    const ByteView whole = m_rest.first(size);
     m_rest = m_rest.subspan(whole.size());
     return {whole, whole.subspan(header.size, header.contentLength)};
 }

@@ -15,10 +15,12 @@ struct BitString {
 // Takes elements off the front of its input, so that a decoder reads like the structure it decodes.
 // The first failure sticks: later calls do nothing and give empty values, and Status tells at the
 // end. Results point into the input. Lengths may be short, long (up to four octets) or, on
-// constructed elements, indefinite. What follows the outermost element is ignored.
+// constructed elements, indefinite. What follows the outermost element is ignored. An element that
+// runs past the input is Truncated; one that stays within the input but runs past the content of
+// the element around it is a ContentMismatch.
 class BerReader {
 public:
-    explicit BerReader(ByteView input) : m_rest(input) {}
+    explicit BerReader(ByteView input) : m_rest(input), m_end(input.data() + input.size()) {}
 
     BerStatus Status() const { return m_status; }
 
@@ -33,7 +35,7 @@ public:
         const ByteView after = std::exchange(m_rest, content);
         const bool wasNested = std::exchange(m_nested, true);
         readContent();
-        if (HasMore()) Fail(BerStatus::SurplusContent);
+        if (HasMore()) Fail(BerStatus::ContentMismatch);
         m_rest = after;
         m_nested = wasNested;
     }
@@ -61,7 +63,8 @@ private:
     Element Next();
     void Fail(BerStatus status);
 
-    ByteView m_rest;
+    ByteView m_rest;       // within the content of the element being read, if any
+    const uint8_t* m_end;  // of the whole input
     bool m_nested = false;
     BerStatus m_status = BerStatus::Ok;
 };

@@ -91,11 +91,13 @@ std::optional<Sections> FindSections(string_view cursor) {
     return sections;
 }
 
+// The section ends only with an entry that a header follows directly. Running out of entries first
+// means the text is cut or malformed, however well the rest of it reads.
 bool ReadFormatInfo(string_view& cursor, ProductDefinition& definition) {
     if (!FindSection(cursor, "[[Format Info]]")) return false;
     do {
         const std::optional<KeyValue> entry = NextKeyValue(cursor);
-        if (!entry) break;
+        if (!entry) return false;
         if (entry->key == "FormatVersion") definition.formatVersion = LeadingInt(entry->value);
     } while (!cursor.starts_with('['));
     return definition.formatVersion == kFormatVersion;

@@ -89,6 +89,9 @@ TEST(RsaKey, RefusesMalformedPublicKeys) {
         {PublicKeyInfo("020177 040103"), BadData},
         {PublicKeyInfo("020177 020103", kRsa, "01"), BadData},
         {Element("30", kRsa + "0300"), BadData},
+        {"3003 020201 01", BadData},
+        {"3001 02 0101", BadData},
+        {"3003 020201", BadLength},
         {PublicKeyInfo("020177 020103", Element("30", "06032a8648")), KeyInfoNotAvailable},
     };
     for (const auto& [encoding, status] : cases)

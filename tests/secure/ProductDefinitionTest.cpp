@@ -13,6 +13,14 @@ using product_file::kText;
 using product_file::Seal;
 using testing::ElementsAre;
 
+// Format Info has no entry followed by a header, so it runs to the end of the text; the sections
+// after it are all there, and empty.
+constexpr std::string_view kUnendedFormatInfo =
+    "[[Format Info]]FormatVersion=1|Author=us"
+    "[[Product Caption]][[Product Name]][[Product Version]][[Product Licenses]][[Product Add-On]]"
+    "[[Product Group]][[Attribute Caption]][[Attribute Name]][[Channel Caption]][[Channel Name]]"
+    "[[Country Caption]][[Country Name]][[Group List]][[Meta Data]]\r\n";
+
 std::string Edited(std::string_view from, std::string_view to, std::string text = std::string(kText)) {
     return text.replace(text.find(from), from.size(), to);
 }
@@ -70,6 +78,7 @@ TEST(ProductDefinition, AnyFaultFailsTheWhole) {
         Edited("Group=3", "Group=99999999999"),
         MoreGroups(200),
         std::string(kText.substr(0, kText.find("Product=3"))),
+        std::string(kUnendedFormatInfo),
     };
     for (const std::string& text : texts)
         EXPECT_FALSE(ParseProductDefinition(text)) << "case " << &text - texts;
@@ -136,6 +145,17 @@ TEST_F(ProductFileTest, TheCurrentFolderComesFirst) {
     Install(current, Seal(Edited("retail", "local")));
     EXPECT_EQ(CreateFlavor("local"), RegStatus::Ok);
     EXPECT_EQ(CreateFlavor("retail"), RegStatus::BadFlavor);
+}
+
+TEST_F(ProductFileTest, AnUnendedFormatInfoIsPassedOverForTheCommonFiles) {
+    Configure(product_file::Keys());
+    Install(current, Seal(kUnendedFormatInfo));
+    Install(common, Seal(kText));
+    EXPECT_EQ(CreateFlavor("retail"), RegStatus::Ok);
+    const ProductDefinition* loaded = LoadedProductDefinition();
+    ASSERT_TRUE(loaded);
+    EXPECT_THAT(loaded->groupNames, ElementsAre("retail", "payroll", ""));
+    EXPECT_EQ(loaded->products.records.size(), 3U);
 }
 
 TEST_F(ProductFileTest, NothingLoadsFromABadFileOrWithBadSettings) {
