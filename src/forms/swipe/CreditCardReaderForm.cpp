@@ -177,7 +177,9 @@ bool CCreditCardReaderForm::OnBeforeKey(const KeyEvenInfoTag* key, FormWinTag* w
         return true;
     }
     if (IsSwipeKey(state)) ShowProgress(window);
-    if (IsComingIn(state) && !m_readingStarted) ShowReadingLook(window);
+    // Every read that starts here takes on the look, also one in a dialog that is run again.
+    if (state == CCardReader::kAtCommit || (state == CCardReader::kAfterCommit && !m_readingStarted))
+        ShowReadingLook(window);
     if (state == CCardReader::kComplete) OnSwipeComplete(window);
     return Swallows(key->keyCode, state);
 }

@@ -53,6 +53,22 @@ TEST_F(SwipeDialogTest, ShowsProgressAndClosesWithTheLastKey) {
     EXPECT_EQ(reader.GetNumCommitChars(), form.kCommitChars);
 }
 
+TEST_F(SwipeDialogTest, ADialogRunAgainShowsItsReadingLookAgain) {
+    CCreditCardReaderForm swipe(&form.transaction, &form, &form.hook());
+    for (const char* number : {kVisaNumber, "5555555555554444"}) {
+        SCOPED_TRACE(number);
+        const std::string card = SwipeOf(number);
+        user.OnDialog(DialogId::kSwipe, [&](Dialog& dialog) {
+            dialog.Type(card.substr(0, 3));
+            EXPECT_EQ(dialog.Window().title, "Reading Credit Card");
+            EXPECT_TRUE(dialog[SwipeObject::kProgress].visible);
+            dialog.Type(card.substr(3));
+        });
+        swipe.Create(form.Handle());
+        EXPECT_EQ(reader.GetCreditCardNumber(), number);
+    }
+}
+
 TEST_F(SwipeDialogTest, ACardIsGoodThroughTheEndOfItsMonth) {
     clock.SetUtc(2025, 3, 31, 20);
     for (const char* expired : {"2502", "2412"})
