@@ -255,6 +255,8 @@ void CCreditCardReaderForm::OnClosing() {
     if (IsComingIn(m_reader->GetCardReadingState())) CancelRead();
 }
 
+// The reader is cancelled too: the rest of the swipe still reaches it, and its card would otherwise
+// replace the one that the form holds, track and all.
 void CCreditCardReaderForm::CancelRead() {
     m_reader->SetCancelled(true);
     m_cancelled = true;

@@ -69,6 +69,31 @@ TEST_F(SwipeDialogTest, ADialogRunAgainShowsItsReadingLookAgain) {
     }
 }
 
+// The rest of a cancelled swipe still reaches the reader; the card swiped before, and its track, stay.
+TEST_F(SwipeDialogTest, CancellingAReadKeepsTheCardSwipedBeforeAndItsTrack) {
+    form.Swipe(keys);
+    const std::string otherCard = SwipeOf("5555555555554444");
+    CCreditCardReaderForm swipe(&form.transaction, &form, &form.hook());
+    user.OnDialog(DialogId::kSwipe, [&](Dialog& dialog) {
+        EXPECT_FALSE(swipe.HandleCancel(&dialog.Window())) << "no read to cancel";
+        dialog.Type(otherCard.substr(0, 10));
+        EXPECT_TRUE(swipe.HandleCancel(&dialog.Window()));
+        EXPECT_EQ(dialog[SwipeObject::kPrompt].text, "Cancelling credit card reading...");
+        EXPECT_FALSE(dialog[SwipeObject::kProgress].visible);
+        EXPECT_FALSE(dialog[FormButton::kCancel].enabled);
+        EXPECT_FALSE(swipe.HandleCancel(&dialog.Window())) << "cancelled already";
+        dialog.Type(otherCard.substr(10));
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    swipe.Create(form.Handle());
+    EXPECT_TRUE(swipe.GetCancelled());
+    EXPECT_EQ(CardOf(form.transaction).number, kVisaMask);
+
+    ASSERT_EQ(form.Save(), S_OK);
+    EXPECT_EQ(service.Ledger().back().card, kVisaNumber);
+    EXPECT_EQ(Request().Track2Data, ";4111111111111111=2912101?");
+}
+
 TEST_F(SwipeDialogTest, ACardIsGoodThroughTheEndOfItsMonth) {
     clock.SetUtc(2025, 3, 31, 20);
     for (const char* expired : {"2502", "2412"})
