@@ -177,7 +177,9 @@ bool CCreditCardReaderForm::OnBeforeKey(const KeyEvenInfoTag* key, FormWinTag* w
         return true;
     }
     if (IsSwipeKey(state)) ShowProgress(window);
-    if (IsComingIn(state) && !m_readingStarted) ShowReadingLook(window);
+    // Every read that starts here takes on the look, also one in a dialog that is run again.
+    if (state == CCardReader::kAtCommit || (state == CCardReader::kAfterCommit && !m_readingStarted))
+        ShowReadingLook(window);
     if (state == CCardReader::kComplete) OnSwipeComplete(window);
     return Swallows(key->keyCode, state);
 }
@@ -253,6 +255,8 @@ void CCreditCardReaderForm::OnClosing() {
     if (IsComingIn(m_reader->GetCardReadingState())) CancelRead();
 }
 
+// The reader is cancelled too: the rest of the swipe still reaches it, and its card would otherwise
+// replace the one that the form holds, track and all.
 void CCreditCardReaderForm::CancelRead() {
     m_reader->SetCancelled(true);
     m_cancelled = true;

@@ -53,6 +53,47 @@ TEST_F(SwipeDialogTest, ShowsProgressAndClosesWithTheLastKey) {
     EXPECT_EQ(reader.GetNumCommitChars(), form.kCommitChars);
 }
 
+TEST_F(SwipeDialogTest, ADialogRunAgainShowsItsReadingLookAgain) {
+    CCreditCardReaderForm swipe(&form.transaction, &form, &form.hook());
+    for (const char* number : {kVisaNumber, "5555555555554444"}) {
+        SCOPED_TRACE(number);
+        const std::string card = SwipeOf(number);
+        user.OnDialog(DialogId::kSwipe, [&](Dialog& dialog) {
+            dialog.Type(card.substr(0, 3));
+            EXPECT_EQ(dialog.Window().title, "Reading Credit Card");
+            EXPECT_TRUE(dialog[SwipeObject::kProgress].visible);
+            dialog.Type(card.substr(3));
+        });
+        swipe.Create(form.Handle());
+        EXPECT_EQ(reader.GetCreditCardNumber(), number);
+    }
+}
+
+// The rest of a cancelled swipe still reaches the reader; the card swiped before, and its track, stay.
+TEST_F(SwipeDialogTest, CancellingAReadKeepsTheCardSwipedBeforeAndItsTrack) {
+    form.Swipe(keys);
+    const std::string otherCard = SwipeOf("5555555555554444");
+    CCreditCardReaderForm swipe(&form.transaction, &form, &form.hook());
+    user.OnDialog(DialogId::kSwipe, [&](Dialog& dialog) {
+        EXPECT_FALSE(swipe.HandleCancel(&dialog.Window())) << "no read to cancel";
+        dialog.Type(otherCard.substr(0, 10));
+        EXPECT_TRUE(swipe.HandleCancel(&dialog.Window()));
+        EXPECT_EQ(dialog[SwipeObject::kPrompt].text, "Cancelling credit card reading...");
+        EXPECT_FALSE(dialog[SwipeObject::kProgress].visible);
+        EXPECT_FALSE(dialog[FormButton::kCancel].enabled);
+        EXPECT_FALSE(swipe.HandleCancel(&dialog.Window())) << "cancelled already";
+        dialog.Type(otherCard.substr(10));
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    swipe.Create(form.Handle());
+    EXPECT_TRUE(swipe.GetCancelled());
+    EXPECT_EQ(CardOf(form.transaction).number, kVisaMask);
+
+    ASSERT_EQ(form.Save(), S_OK);
+    EXPECT_EQ(service.Ledger().back().card, kVisaNumber);
+    EXPECT_EQ(Request().Track2Data, ";4111111111111111=2912101?");
+}
+
 TEST_F(SwipeDialogTest, ACardIsGoodThroughTheEndOfItsMonth) {
     clock.SetUtc(2025, 3, 31, 20);
     for (const char* expired : {"2502", "2412"})

@@ -101,17 +101,24 @@ TEST_F(CreditCardReaderTest, CancellingHoldsForOneRead) {
     EXPECT_EQ(reader.GetCreditCardNumber(), "4111111111111111");
 }
 
-TEST_F(CreditCardReaderTest, AMoveOfTheFocusGivesTheReadUpEvenAtItsLastKey) {
+TEST_F(CreditCardReaderTest, AMoveOfTheFocusGivesTheReadUpEvenAtItsLastKeyAndKeepsTheCard) {
+    const std::string heldTrack2 = ";5555555555554444=3001101?";
+    ASSERT_EQ(Feed("%B5555555555554444^ROE/ANN^3001101?" + heldTrack2 + "\n"), CCardReader::kComplete);
+
     FormMgrTag form;
     reader.SetFormMgr(&form);
     for (const size_t keysBefore : {size_t{5}, kSwipe.size() - 1}) {
+        SCOPED_TRACE(keysBefore);
         form.Focus(1);
         Feed(kSwipe.substr(0, keysBefore));
         form.Focus(2);
         EXPECT_EQ(States(kSwipe.substr(keysBefore)), std::string(kSwipe.size() - keysBefore, '0'));
-        EXPECT_EQ(reader.GetCreditCardNumber(), "");
+        EXPECT_EQ(reader.GetCreditCardNumber(), "5555555555554444");
+        EXPECT_EQ(reader.GetNameOnCard(), "ROE/ANN");
+        EXPECT_EQ(reader.GetTrack2Data(), heldTrack2);
     }
     EXPECT_EQ(Feed(kSwipe), CCardReader::kComplete);
+    EXPECT_EQ(reader.GetCreditCardNumber(), "4111111111111111");
 }
 
 TEST_F(CreditCardReaderTest, FormatsNamesAndReadsShortExpiries) {
