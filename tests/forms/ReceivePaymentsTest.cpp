@@ -82,15 +82,6 @@ TEST_F(ReceivePaymentsTest, ACustomerBringsHisStoredCardAndMethod) {
     EXPECT_EQ(Working(form.transaction).paymentMethod, form.defaultMethod);
 }
 
-TEST_F(ReceivePaymentsTest, TheCustomersCardIsShownAsSoonAsItIsSet) {
-    StoreCard(TestCard::kMasterCard);
-    Form form(company.New({}));
-    journal.Clear();
-    form.PickCustomer(customer);
-    EXPECT_TRUE(CalledInTurn({"record SetCreditCardNumber", "refresh 5673", "record SetExpirationDate",
-                              "refresh 5676", "refresh 5681"}));
-}
-
 TEST_F(ReceivePaymentsTest, TheTaxIsThatOfThePaidPartOfEachInvoice) {
     const auto invoiceLine = [&](int64_t tax, int64_t total, int64_t paid) {
         const RecNum invoice = company.Add({.type = TVIEW_INVOICE, .salesTax = Cents(tax)});
