@@ -14,7 +14,9 @@ namespace standin {
 class Journal {
 public:
     // kForm: what was done to a form's objects, one call an entry ("hide 5616", "ribbon
-    // ProcessPaymentState=0"), with the form's id as the code; a host can see the order.
+    // ProcessPaymentState=0", "position 5601 70,0 50x9" for x,y and width x height, "enable 910 columns
+    // 1,10", "disable 910 footer 4"), with the form's id as the code; a host can see the order. Calls
+    // that name an object or a table by its handle are journaled only for an open form.
     // kMenu: what was done to the menus and their constrictions, one call an entry ("register
     // PEXActive", "set PEXActive 1", "attach 2019 ZQOBPEXActive", "remove zqw:link_pex_account").
     // kRecord: what was written into a card-payment record, one field an entry ("SetNameOnCard M OKAFOR",
@@ -26,7 +28,9 @@ public:
     struct Entry {
         Kind kind;
         std::string text;
-        int code = 0;       // A log line's level, a usage event's id, a host message's number.
+        // A log line's level, an assertion's severity (0 for a failed check, which has none), a usage
+        // event's id, a host message's number.
+        int code = 0;
         std::string where;  // An assertion's function, with its signature.
     };
 

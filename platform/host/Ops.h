@@ -41,6 +41,9 @@ public:
     public:
         AssertFunctor(Ops& ops, LogLevel severity, const SourceContext& where);
         void ProcessAssertMessage(bool fires, const char* format, va_list arguments) ZQ_PRINTF(3, 0);
+
+    private:
+        LogLevel m_severity;
     };
 };
 

@@ -7,6 +7,13 @@
 
 using Hook = CPEXCashSalesUI;
 
+namespace {
+
+// What cannot be changed once the sale is paid, besides its lines.
+constexpr FormObjects::Ids kCustomerAndPayment = {SalesObject::kCustomer, SalesObject::kPaymentButtons};
+
+}  // namespace
+
 Hook::CPEXCashSalesUI(CTransaction* transaction, CTransactionForm* form, int16_t processCheckBox,
                       int16_t onlineIcon, int16_t processedStamp, int16_t receiptButton,
                       int16_t checkBoxLabel, int16_t usdOnlyHelpLink, int numCommitChars)
@@ -57,7 +64,7 @@ FormQueryCloseActionType Hook::OnQueryClose(int16_t, bool, FormQueryCloseActionT
 }
 
 void Hook::AllowEditing(bool allow) {
-    FormObjects(FormWindow()).SetEnabled({SalesObject::kCustomer, SalesObject::kPaymentButtons}, allow);
+    FormObjects(FormWindow()).SetEnabled(kCustomerAndPayment, allow);
     AllowLineItemEditing(*m_form, allow);
 }
 
@@ -66,8 +73,10 @@ void Hook::InitFormElements() {
 
     const FormObjects objects(FormWindow());
     const bool processed = IsProcessedByCardOrCheck();
-    AllowEditing(!processed);
+    // The host's order: the check number comes between the payment and the lines.
+    objects.SetEnabled(kCustomerAndPayment, !processed);
     if (!processed) objects.Enable({SalesObject::kCheckNumber});
+    AllowLineItemEditing(*m_form, !processed);
     if (CCheckParentFormUI::IsProcessedScannedCheck(m_transaction))
         objects.Disable({SalesObject::kCheckNumber});
 
@@ -118,7 +127,8 @@ void Hook::OnCustomerNameChanged() {
     ShowOrHideUsdOnlyHelplink(!canProcess);
 }
 
-// The number stays empty: the prefill of a send takes the customer's.
+// Each field is refreshed once its value is in the record. The number is set empty: the prefill of a
+// send takes the customer's.
 void Hook::TakeCardFromCustomer() {
     const FormObjects objects(FormWindow());
     const CName& customer = m_transaction->GetNameElement();
@@ -128,6 +138,8 @@ void Hook::TakeCardFromCustomer() {
     }
     ClearPaymentFields();
     if (!MaySeeCardNumbers()) return;
+    SetCreditCardNumber("", {});
+    objects.Refresh({CardObject::kNumber});
     SetExpirationDate(customer.GetExpirationDate(), {});
-    objects.Refresh({CardObject::kNumber, CardObject::kExpiryMonth, CardObject::kExpiryYear});
+    objects.Refresh({CardObject::kExpiryMonth, CardObject::kExpiryYear});
 }

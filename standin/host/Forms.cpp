@@ -1,7 +1,9 @@
 #include "standin/host/Forms.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <string>
 
 #include "standin/Journal.h"
 #include "standin/World.h"
@@ -23,6 +25,29 @@ FormObjTag* Noted(FormMgrTag* manager, const char* call, int16_t id, const std::
     if (!detail.empty()) text += ' ' + detail;
     The<Journal>().Add({Journal::kForm, std::move(text), manager->formId});
     return object;
+}
+
+// Finds the object of an open form that a call names by its handle, and journals the call as Noted does.
+template <class Holds>
+void NotedByHandle(Holds holds, const char* call, const std::string& detail) {
+    for (FormWinTag* form : The<Desktop>().openForms) {
+        for (auto& [id, object] : form->manager.objects)
+            if (holds(object)) {
+                Noted(&form->manager, call, id, detail);
+                return;
+            }
+    }
+}
+
+void NotedTable(const TableTag* table, const char* call, const std::string& detail) {
+    NotedByHandle([table](const FormObjTag& object) { return &object.table == table; }, call, detail);
+}
+
+std::string Listed(std::span<const int16_t> numbers) {
+    std::string text;
+    for (const int16_t number : numbers)
+        text += (text.empty() ? "" : ",") + std::to_string(number);
+    return text;
 }
 
 }  // namespace
@@ -195,6 +220,9 @@ FormRect FormObjGetRect(FormObjTag* object) {
     return object ? object->rect : FormRect{};
 }
 void FormObjPosition(FormObjTag* object, const FormRect& rect) {
+    NotedByHandle([object](const FormObjTag& each) { return &each == object; }, "position",
+                  std::to_string(rect.x) + ',' + std::to_string(rect.y) + ' ' + std::to_string(rect.width) +
+                      'x' + std::to_string(rect.height));
     Set(object, &FormObjTag::rect, rect);
 }
 void FormObjSetColor(FormObjTag* object, uint32_t rgb) {
@@ -207,20 +235,27 @@ void FOEditReplaceSelection(FormObjTag* object, const char* text) {
 
 void TableEnableColumns(TableTag* table, std::span<const int16_t> columns) {
     if (!table) return;
+    NotedTable(table, "enable", "columns " + Listed(columns));
     for (const int16_t column : columns)
         table->disabledColumns.erase(column);
 }
 
-void TableDisableColumns(TableTag* table, std::span<const int16_t> columns, bool) {
-    if (table) table->disabledColumns.insert(columns.begin(), columns.end());
+void TableDisableColumns(TableTag* table, std::span<const int16_t> columns, bool grey) {
+    if (!table) return;
+    NotedTable(table, "disable", "columns " + Listed(columns) + (grey ? " grey" : ""));
+    table->disabledColumns.insert(columns.begin(), columns.end());
 }
 
 void TableEnableFooter(TableTag* table, int16_t footer) {
-    if (table) table->disabledFooters.erase(footer);
+    if (!table) return;
+    NotedTable(table, "enable", "footer " + std::to_string(footer));
+    table->disabledFooters.erase(footer);
 }
 
 void TableDisableFooter(TableTag* table, int16_t footer) {
-    if (table) table->disabledFooters.insert(footer);
+    if (!table) return;
+    NotedTable(table, "disable", "footer " + std::to_string(footer));
+    table->disabledFooters.insert(footer);
 }
 
 // There is nothing to paint.

@@ -37,10 +37,12 @@ void Ops::MessageFunctor::operator()(const char* format, ...) const {
     va_end(arguments);
 }
 
-Ops::AssertFunctor::AssertFunctor(Ops& /*ops*/, LogLevel /*severity*/, const SourceContext& /*where*/) {}
+Ops::AssertFunctor::AssertFunctor(Ops& /*ops*/, LogLevel severity, const SourceContext& /*where*/)
+    : m_severity(severity) {}
 
 void Ops::AssertFunctor::ProcessAssertMessage(bool fires, const char* format, va_list arguments) {
-    if (fires) Record({Journal::kAssertion, standin::VPrintf(format, arguments)});
+    if (fires)
+        Record({Journal::kAssertion, standin::VPrintf(format, arguments), static_cast<int>(m_severity)});
 }
 
 void LocalOps::ReportStatus(const Status& status, int line) const {

@@ -156,6 +156,22 @@ TEST_F(CardEntryTest, TheNextCustomerIsNeverChargedOnThePreviousOnesCard) {
     changeCustomerAndSave(RefundForm(NewRefund()));
 }
 
+// Each field of the customer's card is redrawn as soon as its value is in the record. The Sales Receipt
+// takes only the customer's expiry date: its number is set empty.
+TEST_F(CardEntryTest, TheCustomersCardIsShownAsSoonAsItIsSet) {
+    StoreCard(kMasterCard);
+    const auto pickCustomer = [&](auto&& form, const char* number) {
+        journal.Clear();
+        form.PickCustomer(customer);
+        EXPECT_TRUE(CalledInTurn({"record SetCreditCardNumber", "refresh 5673", "record SetExpirationDate",
+                                  "refresh 5676", "refresh 5681"}));
+        EXPECT_EQ(form.hook().GetCreditCardNumber(), number);
+        EXPECT_EQ(form.hook().GetExpirationDate(), DateType32(8, 15, 2029));
+    };
+    pickCustomer(Form(company.New({})), "xxxxxxxxxxxx4444");
+    pickCustomer(SalesReceiptForm(company.New({.type = TVIEW_SALES_RECEIPT})), "");
+}
+
 TEST_F(CardEntryTest, ASwipedCardOutlastsAChangeOfCustomerButNotTheNextLayout) {
     SalesReceiptForm form(NewSale(TVIEW_SALES_RECEIPT));
     form.Swipe(SwipeOf(kMasterCard));

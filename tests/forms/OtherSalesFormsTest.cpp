@@ -27,6 +27,22 @@ TEST_F(SalesReceiptTest, AChargeCarriesTheTaxAndLocksTheLines) {
     EXPECT_FALSE(form[603].enabled);
 }
 
+// The customer and the payment buttons come first, then the check number, then the lines (table 910).
+TEST_F(SalesReceiptTest, ItsFieldsAreOpenedAndLockedInTurn) {
+    SalesReceiptForm form(NewSale(TVIEW_SALES_RECEIPT));
+    journal.Clear();
+    form.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn({"enable 603", "enable 630", "enable 628", "enable 910 columns 1,10,13,14,26",
+                              "enable 910 footer 4"}));
+
+    form.EnterCard(kVisaNumber);
+    ASSERT_EQ(form.Save(), S_OK);
+    journal.Clear();
+    form.hook().InitFormElements();
+    EXPECT_TRUE(CalledInTurn(
+        {"disable 603", "disable 630", "disable 910 columns 1,10,13,14,26 grey", "disable 910 footer 4"}));
+}
+
 TEST_F(SalesReceiptTest, TheRibbonFollowsTheMethod) {
     const RecNum barter = company.paymentMethods.Add({"Barter"});
     const struct {

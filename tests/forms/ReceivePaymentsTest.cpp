@@ -1,6 +1,4 @@
 // What is particular to Receive Payments: its reactions, and authorising and capturing.
-#include <algorithm>
-
 #include "standin/host/Permissions.h"
 #include "tests/fixtures/SalesFormTest.h"
 
@@ -19,23 +17,18 @@ protected:
 
     CTransaction& Authorization() { return company.Load(SavePayment(Form::kAuthorization)); }
 
-    // What was done to the objects of the form, and which setters of the card record ran, oldest first.
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> calls;
-        for (const Journal::Entry& entry : journal.Entries()) {
-            if (entry.kind == Journal::kForm && entry.code == HostFormId::kReceivePayments)
-                calls.push_back(entry.text);
-            if (entry.kind == Journal::kRecord)
-                calls.push_back("record " + entry.text.substr(0, entry.text.find(' ')));
-        }
-        return calls;
-    }
-
-    // Whether these calls came one after the other.
-    testing::AssertionResult CalledInTurn(const std::vector<std::string>& run) const {
-        const std::vector<std::string> calls = Calls();
-        if (!std::ranges::search(calls, run).empty()) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "not in turn among " << testing::PrintToString(calls);
+    // The objects that the states move, and their anchors: the A/R control at 200 with its label at 180,
+    // its places at 70 (5605) and 120 (5623); the amounts 31 apart from 100 down, the lines to be moved
+    // among them at 0.
+    static void PlaceMovables(Form& form) {
+        form[5605].rect.x = 70;
+        form[5623].rect.x = 120;
+        form[5601].rect = {200, 0, 50, 9};
+        form[5602].rect = {180, 0, 18, 9};
+        form[5689].rect.y = 100;
+        form[5694].rect.y = 131;
+        form[5711].rect = {5, 0, 40, 9};
+        form[5701].rect = {5, 0, 60, 9};
     }
 
     std::vector<int> EditMenu() const {
@@ -87,15 +80,6 @@ TEST_F(ReceivePaymentsTest, ACustomerBringsHisStoredCardAndMethod) {
     form.PickCustomer(company.customers.Add({.name = "Walk-in"}));
     EXPECT_EQ(form.hook().GetCreditCardNumber(), "");
     EXPECT_EQ(Working(form.transaction).paymentMethod, form.defaultMethod);
-}
-
-TEST_F(ReceivePaymentsTest, TheCustomersCardIsShownAsSoonAsItIsSet) {
-    StoreCard(TestCard::kMasterCard);
-    Form form(company.New({}));
-    journal.Clear();
-    form.PickCustomer(customer);
-    EXPECT_TRUE(CalledInTurn({"record SetCreditCardNumber", "refresh 5673", "record SetExpirationDate",
-                              "refresh 5676", "refresh 5681"}));
 }
 
 TEST_F(ReceivePaymentsTest, TheTaxIsThatOfThePaidPartOfEachInvoice) {
@@ -357,6 +341,7 @@ TEST_F(ReceivePaymentsTest, TheEntryFieldsGiveWayToTheProcessedView) {
 
 TEST_F(ReceivePaymentsTest, LeavingTheAuthoriseAndCaptureLayoutsRestoresThePayment) {
     Form form(NewSale());
+    PlaceMovables(form);
     journal.Clear();
     form.hook().RestoreNonAuthorizeElements();
     EXPECT_THAT(Calls(), ElementsAre("title 5622 Customer Payment", "hide 5700",
@@ -364,12 +349,12 @@ TEST_F(ReceivePaymentsTest, LeavingTheAuthoriseAndCaptureLayoutsRestoresThePayme
                                      "hide 5703", "enable 5616"));
     journal.Clear();
     form.hook().RestoreNonCaptureElements();
-    EXPECT_THAT(
-        Calls(),
-        ElementsAre("show 5688", "show 5689", "hide 5701", "hide 5702", "hide 5711", "hide 5709", "hide 5710",
-                    "show 5691", "show 5692", "show 5694", "hide 5697", "show 5693", "hide 5704", "hide 5706",
-                    "enable 5603", "enable 5604", "enable 5673", "enable 5613", "enable 5676", "enable 5681",
-                    "hide 5708", "hide 5707", "ribbon ShowEnableDisablePayment=0"));
+    EXPECT_THAT(Calls(),
+                ElementsAre("position 5711 5,100 40x9", "position 5701 5,100 60x9", "show 5688", "show 5689",
+                            "hide 5701", "hide 5702", "hide 5711", "hide 5709", "hide 5710", "show 5691",
+                            "show 5692", "show 5694", "hide 5697", "show 5693", "hide 5704", "hide 5706",
+                            "enable 5603", "enable 5604", "enable 5673", "enable 5613", "enable 5676",
+                            "enable 5681", "hide 5708", "hide 5707", "ribbon ShowEnableDisablePayment=0"));
 }
 
 // A payment that waits to be sent keeps its check box hidden but enabled, and shows only the icon.
@@ -390,17 +375,25 @@ TEST_F(ReceivePaymentsTest, AFreshAuthorisationIsLaidOutInTurn) {
                               "hide 5694", "hide 5656", "show 5703", "disable 5616"}));
 }
 
+// On the form with the alert bar, the A/R control goes back to its usual place while capture is on.
 TEST_F(ReceivePaymentsTest, TheCaptureToggleLaysOutInTurn) {
-    Form form(Authorization());
+    Form form(Authorization(), Form::kPayment, HostFormId::kReceivePaymentsWithAlertBar);
+    PlaceMovables(form);
     journal.Clear();
     form.hook().ToggleEnableCaptureState();
-    EXPECT_TRUE(CalledInTurn({"enable 5604", "hide 5707", "show 5709", "show 5710", "hide 5708",
-                              "enable 5616", "enable 5613", "show 5694", "hide 5697", "show 5693"}));
+    EXPECT_TRUE(CalledInTurn(
+        {"position 5601 120,0 50x9", "position 5602 100,0 18x9", "title 5622 Customer Payment",
+         "title 5706 Disable Payment", "ribbon SetTextDisablePayment=0", "enable 5604", "hide 5707",
+         "show 5709", "show 5710", "hide 5708", "enable 5616", "enable 5613", "show 5694", "hide 5697",
+         "show 5693", "position 5711 5,110 40x9", "position 5701 5,110 60x9", "refresh 5616"}));
     journal.Clear();
     form.hook().ToggleEnableCaptureState();
     EXPECT_TRUE(
-        CalledInTurn({"disable 5604", "show 5707", "hide 5709", "hide 5710", "show 5708", "disable 5708",
-                      "hide 5693", "hide 5697", "hide 5694", "disable 5616", "disable 5613"}));
+        CalledInTurn({"position 5601 70,0 50x9", "position 5602 50,0 18x9", "title 5622 Customer Payment",
+                      "title 5706 Enable Payment", "ribbon SetTextDisablePayment=1", "disable 5604",
+                      "show 5707", "hide 5709", "hide 5710", "show 5708", "disable 5708", "hide 5693",
+                      "hide 5697", "hide 5694", "disable 5616", "disable 5613", "position 5711 5,115 40x9",
+                      "position 5701 5,115 60x9", "refresh 5616"}));
 }
 
 TEST_F(ReceivePaymentsTest, AnAuthorisationWaitingForCaptureIsLaidOutInTurn) {
@@ -451,8 +444,13 @@ TEST_F(ReceivePaymentsTest, AVoidedAuthorisationIsLaidOutInTurn) {
                                                   "enable 5613",
                                                   "enable 5676",
                                                   "enable 5681"};
-    const std::vector<std::string> captureUndone = {"title 5622 Customer Payment", "show 5703",
-                                                    "refresh 5616", "disable 5616"};
+    // Capture had brought the A/R control back from its place beside the alert bar.
+    const std::vector<std::string> captureUndone = {"position 5601 70,0 50x9",
+                                                    "position 5602 50,0 18x9",
+                                                    "title 5622 Customer Payment",
+                                                    "show 5703",
+                                                    "refresh 5616",
+                                                    "disable 5616"};
     const std::vector<std::string> afterVoid = {"hide 5682",
                                                 "hide 5708",
                                                 "show 5704",
@@ -477,7 +475,8 @@ TEST_F(ReceivePaymentsTest, AVoidedAuthorisationIsLaidOutInTurn) {
                                                 "hide 5678"};
     for (const bool captureOn : {false, true}) {
         SCOPED_TRACE(captureOn);
-        Form form(Authorization());
+        Form form(Authorization(), Form::kPayment, HostFormId::kReceivePaymentsWithAlertBar);
+        PlaceMovables(form);
         if (captureOn) form.hook().ToggleEnableCaptureState();
         journal.Clear();
         form.hook().Void(form.Handle(), false);

@@ -1,4 +1,6 @@
 // How the data commands hand their replies to the page bridge.
+#include <algorithm>
+
 #include "platform/host/PageBridge.h"
 #include "tests/pagedata/PageDataTest.h"
 
@@ -7,7 +9,11 @@ namespace {
 // What a refusal by the tool does to a command.
 enum Refusal { kEndsIt, kIsIgnored };
 
-// What a command reports when the page bridge cannot be made: an error log or a host assertion.
+// The level of an error log, and the severity of the commands' assertions.
+constexpr int kErrorLevel = 4;
+
+// What a command reports when the page bridge cannot be made: an error log or a host assertion, of
+// the error level either way.
 struct Report {
     Journal::Kind kind;
     const char* text;
@@ -84,8 +90,12 @@ protected:
         journal.Clear();
         return RunCommand(std::string("zqw:") + command.name + '?' + command.query + more);
     }
+    // Logs differ in level from command to command; every assertion has the error severity.
     bool Reported(std::string_view text) const {
-        return journal.Has(Journal::kLog, text) || journal.Has(Journal::kAssertion, text);
+        const Texts assertions = journal.Texts(Journal::kAssertion, kErrorLevel);
+        return journal.Has(Journal::kLog, text) ||
+               std::ranges::any_of(
+                   assertions, [&](const std::string& each) { return each.find(text) != std::string::npos; });
     }
 
     const Command& command = GetParam();
@@ -129,7 +139,7 @@ TEST_P(DeliveryTest, WhatTheBridgeRefusesIsReported) {
 
     faults.Fail("PageBridgeTool");
     EXPECT_EQ(Run(), E_FAIL);
-    EXPECT_THAT(journal.Texts(command.notMade.kind), Contains(command.notMade.text));
+    EXPECT_THAT(journal.Texts(command.notMade.kind, kErrorLevel), Contains(command.notMade.text));
     faults.Clear();
 
     bridge.missingVersions = {IPageBridgeTool::kIid, IPageBridgeTool::kWithBatches,
