@@ -8,8 +8,10 @@
 #include "src/support/ProcessState.h"
 
 namespace {
+
 uint32_t s_attachCount = 0;
 HINSTANCE s_instance = nullptr;
+
 // As an unload would: the next attach finds the component as a first load does.
 void EndProcessState() {
     ProcessStatePiece::EndAll();

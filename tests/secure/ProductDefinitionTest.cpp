@@ -93,7 +93,6 @@ protected:
 
     ~ProductFileTest() override {
         std::filesystem::current_path(m_before);
-        ReleaseProductDefinition();
         EXPECT_EQ(registry.OpenHandles(), 0);
     }
 
