@@ -21,11 +21,13 @@ void EndProcessState() {
 
 }  // namespace
 
-BOOL DllMain(HINSTANCE instance, DWORD reason, void* /*reserved*/) {
+// A detach with `reserved` set comes at the end of the process, when the host may be gone already: the
+// state is left to the end of the process then.
+BOOL DllMain(HINSTANCE instance, DWORD reason, void* reserved) {
     if (reason == DLL_PROCESS_ATTACH) {
         if (++s_attachCount == 1) s_instance = instance;
         DisableThreadLibraryCalls(instance);
-    } else if (reason == DLL_PROCESS_DETACH && s_attachCount > 0 && --s_attachCount == 0) {
+    } else if (reason == DLL_PROCESS_DETACH && s_attachCount > 0 && --s_attachCount == 0 && !reserved) {
         EndProcessState();
     }
     return TRUE;

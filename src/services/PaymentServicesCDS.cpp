@@ -55,7 +55,8 @@ private:
 PaymentServicesCDS* PaymentServicesCDS::g_pPmtSvcs = nullptr;
 namespace {
 // For a host that never called UninitComponent.
-ProcessSingleton<PaymentServicesCDS, PaymentServicesCDS::g_pPmtSvcs> s_dataSourceEnd;
+ProcessSingleton<PaymentServicesCDS, PaymentServicesCDS::g_pPmtSvcs, &PaymentServicesCDS::UninitComponent>
+    s_dataSourceEnd;
 }  // namespace
 
 void PaymentServicesCDS::InitComponent() {

@@ -10,6 +10,7 @@
 #include "src/services/ServiceMenus.h"
 #include "src/support/Guarded.h"
 #include "src/support/Log.h"
+#include "src/support/ProcessState.h"
 
 namespace {
 
@@ -48,11 +49,21 @@ ServicesSystemNotifySystemClosedHandler s_closedHandler;
 }  // namespace
 
 ServiceStatusNotification* ServiceStatusNotification::s_pInstance = nullptr;
+namespace {
+ProcessSingleton<ServiceStatusNotification, ServiceStatusNotification::s_pInstance,
+                 &ServiceStatusNotification::EndInstance>
+    s_watcherEnd;
+}  // namespace
 
 ServiceStatusNotification* ServiceStatusNotification::GetInstance() {
     if (!s_pInstance) s_pInstance = new (std::nothrow) ServiceStatusNotification;
     ZQ_VERIFY(s_pInstance);
     return s_pInstance;
+}
+
+void ServiceStatusNotification::EndInstance() {
+    if (ServiceStatusNotification* watcher = s_pInstance) watcher->StopWatching();
+    s_pInstance = nullptr;
 }
 
 void ServiceStatusNotification::StartWatching() {

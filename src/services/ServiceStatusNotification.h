@@ -15,6 +15,8 @@ public:
     static ServiceStatusNotification* s_pInstance;
     // Makes the watcher when there is none; null when that fails.
     static ServiceStatusNotification* GetInstance();
+    // At the detach: stops the watches and forgets the watcher, which lives on while anyone holds it.
+    static void EndInstance();
 
     // Watches whichever subscriptions are not watched at present.
     void StartWatching();
@@ -25,7 +27,9 @@ public:
 
 private:
     ServiceStatusNotification() = default;
-    ~ServiceStatusNotification() override { s_pInstance = nullptr; }
+    ~ServiceStatusNotification() override {
+        if (s_pInstance == this) s_pInstance = nullptr;
+    }
 
     std::array<std::optional<int64_t>, kWatchedServices> m_cookies;
 };

@@ -52,10 +52,15 @@ private:
     };
 };
 
-// A singleton that its class publishes in a raw pointer, as the host expects, and that the pointer owns.
-// Ending the piece deletes it and nulls the pointer.
 template <class T, T*& instance>
+void DeleteSingleton() {
+    delete std::exchange(instance, nullptr);
+}
+
+// A singleton that its class publishes in a raw pointer, as the host expects. Ending the piece runs `end`,
+// which leaves the pointer null: by default it deletes what the pointer owns.
+template <class T, T*& instance, void (*end)() = &DeleteSingleton<T, instance>>
 class ProcessSingleton final : ProcessStatePiece {
 private:
-    void Renew() override { delete std::exchange(instance, nullptr); }
+    void Renew() override { end(); }
 };

@@ -1,5 +1,7 @@
 #include "src/module/Notifications.h"
+#include "src/services/PaymentServicesCDS.h"
 #include "src/services/ServiceStatusNotification.h"
+#include "standin/host/ContextManager.h"
 #include "standin/host/Edition.h"
 #include "standin/host/Menus.h"
 #include "tests/fixtures/CommandTest.h"
@@ -219,6 +221,26 @@ TEST_F(ServiceMenusTest, AWatcherThatOutlivedTheCloseWatchesAgain) {
     EXPECT_EQ(ServiceStatusNotification::s_pInstance, kept.Get());
     profile.Subscribe("MRCHCARD");
     EXPECT_TRUE(menus.IsAvailable(kProcessCards));
+}
+
+// As when the host frees the library while a company is open, and loads it again.
+TEST_F(ServiceMenusTest, ADetachStopsTheWatchesAndANewAttachSetsUpAfresh) {
+    company.Open();
+    ASSERT_EQ(profile.Watches(), 6u);
+    for (int attach = 0; attach < 2; ++attach)
+        standin::Loader::Detach(DllMain);  // the application's and ours
+    EXPECT_EQ(profile.Watches(), 0u);
+    EXPECT_EQ(ServiceStatusNotification::s_pInstance, nullptr);
+    EXPECT_EQ(PaymentServicesCDS::g_pPmtSvcs, nullptr);
+    Util::Variant value;
+    EXPECT_TRUE(world.Get<standin::ContextManager>().GetValue("PaymentServices.PaafState", value).Failed());
+
+    for (int attach = 0; attach < 2; ++attach)
+        standin::Loader::Attach(DllMain, GetModuleResources());
+    company.Close();
+    company.Open();
+    EXPECT_EQ(profile.Watches(), 6u);
+    EXPECT_EQ(menus.registrations, 26u);
 }
 
 TEST_F(ServiceMenusTest, TheEditionRemovesWhatItDoesNotOffer) {
