@@ -1,6 +1,4 @@
 // How the data commands hand their replies to the page bridge.
-#include <algorithm>
-
 #include "platform/host/PageBridge.h"
 #include "tests/pagedata/PageDataTest.h"
 
@@ -91,11 +89,9 @@ protected:
         return RunCommand(std::string("zqw:") + command.name + '?' + command.query + more);
     }
     // Logs differ in level from command to command; every assertion has the error severity.
-    bool Reported(std::string_view text) const {
-        const Texts assertions = journal.Texts(Journal::kAssertion, kErrorLevel);
+    bool Reported(const std::string& text) const {
         return journal.Has(Journal::kLog, text) ||
-               std::ranges::any_of(
-                   assertions, [&](const std::string& each) { return each.find(text) != std::string::npos; });
+               testing::Value(journal.Texts(Journal::kAssertion, kErrorLevel), Contains(HasSubstr(text)));
     }
 
     const Command& command = GetParam();
