@@ -166,7 +166,7 @@ TEST_F(CardOperationsTest, EachOperationWritesItsRequestInOrder) {
             all.insert(all.end(), part.begin(), part.end());
         return all;
     };
-    // Steps 3 to 17 of a charge, of which a credit repeats all and a capture a part.
+    // The writes with which a charge begins: a credit makes them all, a capture two parts of them.
     const Names amount = {"TransactionType", "AmountDollars",    "AmountCents",
                           "CCNumber",        "StoreCardConsent", "StoreCardConsentSource"};
     const Names holder = {"ExpirationDay", "ExpirationMonth", "ExpirationYear", "NameOnCard"};
