@@ -260,6 +260,7 @@ TEST_F(ServiceMenusTest, TheEditionRemovesWhatItDoesNotOffer) {
     const std::vector<std::string> calls = MenuCalls();
     const auto registered = std::find(calls.begin(), calls.end(), "register NoCheckService");
     ASSERT_NE(registered, calls.end());
+    ASSERT_GE(registered - calls.begin(), 3);
     EXPECT_THAT(std::vector(registered - 3, registered + 1),
                 ElementsAre("attach 77 not NoMerchantService", "remove zqw:start_checkscanning",
                             "remove zqw:process_key_entered_check_pmt", "register NoCheckService"));
